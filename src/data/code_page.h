@@ -1,0 +1,20 @@
+// Conversion between the program's 8-bit code page, Windows-1252, and Unicode. The five bytes
+// that Windows-1252 leaves undefined map to the code points of the same value.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace scornsmith {
+
+// The Unicode code point of one Windows-1252 byte.
+char32_t Cp1252ToCodePoint(unsigned char byte);
+// The Windows-1252 byte of a code point, or nothing when the code page cannot hold it.
+std::optional<unsigned char> CodePointToCp1252(char32_t codePoint);
+
+std::string Cp1252ToUtf8(std::string_view text);
+// Nothing when text is not valid UTF-8 or holds a character Windows-1252 cannot hold.
+std::optional<std::string> Utf8ToCp1252(std::string_view text);
+
+}  // namespace scornsmith

@@ -1,0 +1,48 @@
+// A file opened for the data-file archive. Reading opens the file as it is; writing builds a
+// temporary file beside it and renames it over the old one only when everything was written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "data/exceptions.h"
+
+namespace scornsmith {
+
+class DataFile {
+ public:
+  enum class Mode { read, write };
+
+  DataFile() = default;
+  DataFile(const DataFile&) = delete;
+  DataFile& operator=(const DataFile&) = delete;
+  ~DataFile();  // closes the file; an unfinished write is discarded
+
+  // Opens name (a bare name is looked up in the current directory). On failure fills error,
+  // when given, with the cause, the system error and the name exactly as passed.
+  bool Open(const std::string& name, Mode mode, FileException* error);
+  // Reads up to count bytes; returns how many were read, 0 at the end of the file.
+  std::size_t Read(char* out, std::size_t count);
+  void Write(const char* bytes, std::size_t count);
+  // Finishes a write: syncs the temporary file and renames it over the target. Throws
+  // FileException on failure, leaving the old file as it was.
+  void Commit();
+  void Close();
+
+  const std::string& Name() const { return name_; }
+  std::uint64_t Size() const { return size_; }
+  std::uint64_t Position() const { return position_; }
+
+ private:
+  [[noreturn]] void ThrowSystemError(int error) const;
+
+  int fd_ = -1;
+  Mode mode_ = Mode::read;
+  std::string name_;
+  std::string tempName_;
+  std::uint64_t size_ = 0;
+  std::uint64_t position_ = 0;
+};
+
+}  // namespace scornsmith

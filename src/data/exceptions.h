@@ -1,0 +1,92 @@
+// Failures of file access and of reading the data file, with the texts the user is shown.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <string>
+
+namespace scornsmith {
+
+// Base of the failures that carry a user-facing message.
+class Exception : public std::exception {
+ public:
+  // The message, cut to fit maxChars characters with its terminating NUL. False when there is
+  // no room at all.
+  bool GetErrorMessage(char* buffer, std::size_t maxChars) const;
+  virtual std::string GetErrorMessage() const = 0;
+  const char* what() const noexcept override;
+
+ private:
+  mutable std::string what_;
+};
+
+// A failed file operation: one of fifteen causes, the operating system's error code and the
+// file name. Filled by a failed open; also thrown when the system refuses a read or write.
+class FileException : public Exception {
+ public:
+  enum Cause {
+    none = 0,
+    genericException = 1,
+    fileNotFound = 2,
+    badPath = 3,
+    tooManyOpenFiles = 4,
+    accessDenied = 5,
+    invalidFile = 6,
+    removeCurrentDir = 7,
+    directoryFull = 8,
+    badSeek = 9,
+    hardIO = 10,
+    sharingViolation = 11,
+    lockViolation = 12,
+    diskFull = 13,
+    endOfFile = 14,
+  };
+
+  FileException() = default;
+  FileException(int cause, long osError, std::string fileName);
+
+  // The cause's text with "%1" replaced by the file name ("an unnamed file" when empty).
+  std::string GetErrorMessage() const override;
+  using Exception::GetErrorMessage;
+
+  // The cause for a POSIX errno value; genericException for anything unlisted.
+  static int CauseFromErrno(int error);
+  // The cause for a Windows system error number; genericException for anything unlisted.
+  static int CauseFromWindowsError(long error);
+  // A record for a failed call that set errno, with the cause of this platform.
+  static FileException FromSystemError(int error, std::string fileName);
+
+  int cause = none;
+  long osError = -1;
+  std::string fileName;
+};
+
+// A read of the data file that breaks off, or a string outside the format's limits.
+class ArchiveException : public Exception {
+ public:
+  enum Cause {
+    none = 0,
+    genericException = 1,
+    readOnly = 2,
+    endOfFile = 3,
+    writeOnly = 4,
+    badIndex = 5,
+    badClass = 6,
+    badSchema = 7,
+    // Our own: a string longer than the format allows, or a wide string nested in another.
+    badString = 8,
+  };
+
+  ArchiveException(int cause, std::string fileName);
+
+  std::string GetErrorMessage() const override;
+  using Exception::GetErrorMessage;
+
+  int cause = none;
+  std::string fileName;
+};
+
+// Turns any failure that can leave a load or save into the text the user is shown.
+std::string DescribeFailure(const std::exception& failure);
+
+}  // namespace scornsmith

@@ -1,0 +1,64 @@
+// The store of word lists read from the data file, each under its key.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/exceptions.h"
+#include "data/word_list.h"
+
+namespace scornsmith {
+
+class Archive;
+
+inline constexpr char kDefaultDataFileName[] = "insultdata.dat";
+
+class InsultData {
+ public:
+  // Format version of the data file, also the store's schema number.
+  static constexpr std::uint16_t kCurrentVersion = 3;
+
+  explicit InsultData(std::string fileName = {});
+  virtual ~InsultData();
+
+  // Reads the file into the store. A given name replaces the stored one; an empty name means
+  // "insultdata.dat". False, with error filled and the store unchanged, when the file cannot
+  // be opened. A read that breaks off throws (ArchiveException, FileException, bad_alloc),
+  // leaving the lists completed before it.
+  bool Load(FileException* error);
+  bool Load(const std::string& fileName, FileException* error);
+  // Writes the store to the file in the same format, replacing the file only when the whole
+  // store was written. Same rules for the name and a failed open; a refused write throws.
+  bool Save(FileException* error);
+  bool Save(const std::string& fileName, FileException* error);
+
+  // A copy of the list under key; empty when the key is absent.
+  WordList GetList(ListKey key) const;
+  bool IsCurrentVersion() const { return versionOk; }
+  void RemoveAll();
+  virtual void Serialize(Archive& archive);
+
+  // Puts a list in under key, replacing one already there.
+  void SetList(ListKey key, WordList list);
+  // The keys present, in ascending order.
+  std::vector<ListKey> Keys() const;
+  const std::string& FileName() const { return fileName; }
+
+ private:
+  bool Transfer(bool loading, FileException* error);
+
+  std::map<ListKey, WordList> lists;
+  std::string fileName;
+  bool versionOk = false;
+};
+
+// Shows a message to the user. The store reports "Out of memory." through it when it cannot
+// set up its archive; the desktop program routes it to a message box, the default writes to
+// standard error.
+using MessageReporter = void (*)(const std::string& message);
+void SetMessageReporter(MessageReporter reporter);
+void ReportMessage(const std::string& message);
+
+}  // namespace scornsmith

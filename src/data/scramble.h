@@ -1,0 +1,26 @@
+// The scrambling of the strings in the data file: XOR with a repeated key, then escaping so
+// that no stored byte is 0x00.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace scornsmith {
+
+// The longest plain text (and stored string) the scrambling handles: its count with the
+// terminator must fit a signed 16-bit number.
+inline constexpr std::size_t kMaxListStringLength = 32766;
+
+// XORs length bytes of buffer with the repeated NUL-terminated key; the same call undoes it.
+void ScrambleText(char* buffer, std::int16_t length, const char* key);
+
+// The stored form of plain: the text and its terminator, scrambled, then escaped. Throws
+// std::length_error for a text longer than kMaxListStringLength.
+std::string EncodeListString(std::string_view plain, const char* key);
+
+// The plain text of a stored string. Throws std::length_error for a stored string longer than
+// kMaxListStringLength.
+std::string DecodeListString(std::string_view stored, const char* key);
+
+}  // namespace scornsmith
