@@ -1,0 +1,136 @@
+// The word-list store: loading and saving the data file, and handing out copies of its lists.
+#include "data/insult_data.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "data/archive.h"
+#include "data/data_file.h"
+#include "data/scramble.h"
+#include "scornsmith/build_config.h"
+
+namespace scornsmith {
+
+namespace {
+
+void ReportToStandardError(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+MessageReporter messageReporter = &ReportToStandardError;
+
+}  // namespace
+
+void SetMessageReporter(MessageReporter reporter) {
+  messageReporter = reporter != nullptr ? reporter : &ReportToStandardError;
+}
+
+void ReportMessage(const std::string& message) { messageReporter(message); }
+
+InsultData::InsultData(std::string fileName) : fileName(std::move(fileName)) {}
+
+InsultData::~InsultData() { RemoveAll(); }
+
+bool InsultData::Load(FileException* error) { return Transfer(true, error); }
+
+bool InsultData::Load(const std::string& name, FileException* error) {
+  fileName = name;
+  return Transfer(true, error);
+}
+
+bool InsultData::Save(FileException* error) { return Transfer(false, error); }
+
+bool InsultData::Save(const std::string& name, FileException* error) {
+  fileName = name;
+  return Transfer(false, error);
+}
+
+bool InsultData::Transfer(bool loading, FileException* error) {
+  if (fileName.empty()) fileName = kDefaultDataFileName;
+  DataFile file;
+  if (!file.Open(fileName, loading ? DataFile::Mode::read : DataFile::Mode::write, error)) {
+    return false;
+  }
+  // Only setting up the archive is guarded; a failure while transferring leaves this routine.
+  std::optional<Archive> archive;
+  try {
+    archive.emplace(file, loading ? Archive::Mode::load : Archive::Mode::store);
+  } catch (const std::bad_alloc&) {
+    ReportMessage("Out of memory.");
+    return false;
+  }
+  Serialize(*archive);
+  if (!loading) {
+    archive->Flush();
+    file.Commit();
+  }
+  return true;
+}
+
+WordList InsultData::GetList(ListKey key) const {
+  const auto found = lists.find(key);
+  if (found == lists.end()) return {};
+  return WordList(found->second.begin(), found->second.end());
+}
+
+void InsultData::RemoveAll() { lists.clear(); }
+
+void InsultData::SetList(ListKey key, WordList list) { lists[key] = std::move(list); }
+
+std::vector<ListKey> InsultData::Keys() const {
+  std::vector<ListKey> keys;
+  keys.reserve(lists.size());
+  for (const auto& entry : lists) keys.push_back(entry.first);
+  return keys;
+}
+
+void InsultData::Serialize(Archive& archive) {
+  const char* key = build::kDataKey;
+  if (archive.IsStoring()) {
+    archive.WriteU16(kCurrentVersion);
+    archive.WriteI32(static_cast<std::int32_t>(lists.size()));
+    for (const auto& [listKey, words] : lists) {
+      archive.WriteU32(listKey);
+      archive.WriteI32(static_cast<std::int32_t>(words.size()));
+      for (const auto& word : words) {
+        if (word.size() > kMaxListStringLength) {
+          throw ArchiveException(ArchiveException::badString, archive.FileName());
+        }
+        archive.WriteString(EncodeListString(word, key));
+      }
+    }
+    return;
+  }
+
+  RemoveAll();
+  if (archive.ReadU16() != kCurrentVersion) {
+    versionOk = false;
+    return;
+  }
+  const std::int32_t listCount = archive.ReadI32();
+  for (std::int32_t i = 0; i < listCount; ++i) {
+    const ListKey listKey = archive.ReadU32();
+    const std::int32_t wordCount = archive.ReadI32();
+    WordList words;
+    if (wordCount > 0) {
+      // Every string takes at least one byte, so the file bounds what can be reserved.
+      words.reserve(static_cast<std::size_t>(
+          std::min<std::uint64_t>(static_cast<std::uint64_t>(wordCount), archive.Remaining())));
+      for (std::int32_t j = 0; j < wordCount; ++j) {
+        const std::string stored = archive.ReadString();
+        if (stored.size() > kMaxListStringLength) {
+          throw ArchiveException(ArchiveException::badString, archive.FileName());
+        }
+        words.push_back(DecodeListString(stored, key));
+      }
+    }
+    lists[listKey] = std::move(words);
+  }
+  versionOk = true;
+}
+
+}  // namespace scornsmith

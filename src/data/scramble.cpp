@@ -1,0 +1,80 @@
+// XOR scrambling of the data file's strings and the escape pairs that keep 0x00 out of them.
+#include "data/scramble.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace scornsmith {
+
+namespace {
+
+constexpr unsigned char kEscape = 0xAD;
+constexpr unsigned char kEscapedZero = 0x10;
+constexpr unsigned char kEscapedEscape = 0x11;
+
+}  // namespace
+
+void ScrambleText(char* buffer, std::int16_t length, const char* key) {
+  const std::size_t keyLength = std::strlen(key);
+  if (keyLength == 0) return;
+  for (std::int16_t j = 0; j < length; ++j) {
+    buffer[j] = static_cast<char>(buffer[j] ^ key[static_cast<std::size_t>(j) % keyLength]);
+  }
+}
+
+std::string EncodeListString(std::string_view plain, const char* key) {
+  if (plain.size() > kMaxListStringLength) {
+    throw std::length_error("text longer than 32,766 bytes");
+  }
+  std::string scrambled(plain);
+  scrambled.push_back('\0');
+  ScrambleText(scrambled.data(), static_cast<std::int16_t>(scrambled.size()), key);
+  std::string stored;
+  stored.reserve(scrambled.size() + scrambled.size() / 8 + 1);
+  for (const char c : scrambled) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0x00) {
+      stored.push_back(static_cast<char>(kEscape));
+      stored.push_back(static_cast<char>(kEscapedZero));
+    } else if (byte == kEscape) {
+      stored.push_back(static_cast<char>(kEscape));
+      stored.push_back(static_cast<char>(kEscapedEscape));
+    } else {
+      stored.push_back(c);
+    }
+  }
+  return stored;
+}
+
+std::string DecodeListString(std::string_view stored, const char* key) {
+  if (stored.size() > kMaxListStringLength) {
+    throw std::length_error("stored string longer than 32,766 bytes");
+  }
+  stored = stored.substr(0, stored.find('\0'));
+  std::string bytes;
+  bytes.reserve(stored.size() + 1);
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(stored[i]);
+    if (byte != kEscape) {
+      bytes.push_back(stored[i]);
+    } else if (i + 1 == stored.size()) {
+      bytes.push_back('\0');
+    } else {
+      const auto next = static_cast<unsigned char>(stored[++i]);
+      if (next == kEscapedZero) {
+        bytes.push_back('\0');
+      } else if (next == kEscapedEscape) {
+        bytes.push_back(static_cast<char>(kEscape));
+      } else {
+        bytes.push_back(static_cast<char>(next));
+      }
+    }
+  }
+  ScrambleText(bytes.data(), static_cast<std::int16_t>(bytes.size()), key);
+  // Without a scrambled terminator the text is every decoded byte.
+  bytes.resize(std::min(bytes.size(), bytes.find('\0')));
+  return bytes;
+}
+
+}  // namespace scornsmith
