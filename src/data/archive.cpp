@@ -153,8 +153,7 @@ void Archive::WriteU16(std::uint16_t value) {
 
 void Archive::WriteU32(std::uint32_t value) {
   const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
-                         static_cast<char>((value >> 16) & 0xFF),
-                         static_cast<char>(value >> 24)};
+                         static_cast<char>((value >> 16) & 0xFF), static_cast<char>(value >> 24)};
   WriteBytes(bytes, 4);
 }
 

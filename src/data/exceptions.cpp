@@ -123,29 +123,59 @@ int FileException::CauseFromWindowsError(long error) {
   switch (error) {
     case 0:
       return none;
-    case 2: case 6: case 18: case 107:
+    case 2:
+    case 6:
+    case 18:
+    case 107:
       return fileNotFound;
-    case 3: case 15: case 53: case 67: case 123: case 161: case 206:
+    case 3:
+    case 15:
+    case 53:
+    case 67:
+    case 123:
+    case 161:
+    case 206:
       return badPath;
     case 4:
       return tooManyOpenFiles;
-    case 5: case 12: case 19: case 65: case 80: case 170: case 183:
+    case 5:
+    case 12:
+    case 19:
+    case 65:
+    case 80:
+    case 170:
+    case 183:
       return accessDenied;
-    case 11: case 26: case 193:
+    case 11:
+    case 26:
+    case 193:
       return invalidFile;
-    case 16: case 145:
+    case 16:
+    case 145:
       return removeCurrentDir;
     case 62:
       return directoryFull;
-    case 24: case 25: case 27: case 30: case 131:
+    case 24:
+    case 25:
+    case 27:
+    case 30:
+    case 131:
       return badSeek;
-    case 20: case 21: case 23: case 57: case 995: case 996:
+    case 20:
+    case 21:
+    case 23:
+    case 57:
+    case 995:
+    case 996:
       return hardIO;
     case 32:
       return sharingViolation;
-    case 33: case 108: case 167:
+    case 33:
+    case 108:
+    case 167:
       return lockViolation;
-    case 39: case 112:
+    case 39:
+    case 112:
       return diskFull;
     case 38:
       return endOfFile;

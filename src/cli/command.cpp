@@ -1,0 +1,30 @@
+// Helpers shared by the subcommands.
+#include "cli/command.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace scornsmith::cli {
+
+std::string ReadWholeFile(const std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) throw CommandError(path + ": is a directory");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw CommandError(path + ": " + std::strerror(errno));
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  if (in.bad()) throw CommandError(path + ": " + std::strerror(errno));
+  return contents.str();
+}
+
+std::string_view OptionValue(Arguments args, std::size_t& index) {
+  if (index + 1 >= args.size()) {
+    throw UsageError("option " + std::string(args[index]) + " needs a value");
+  }
+  return args[++index];
+}
+
+}  // namespace scornsmith::cli

@@ -1,0 +1,40 @@
+// The word-list source format that people edit by hand: UTF-8 text, "[N]" opens the list under
+// key N, one word per line, "#" comments, and a leading backslash for words that would
+// otherwise read differently.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "data/word_list.h"
+
+namespace scornsmith {
+
+// A source that cannot be read, or lists that cannot be written; the message names the file
+// and line, or the key and the word's position.
+class WordListSourceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Word lists by key, with the source each list came from.
+struct WordListSet {
+  std::map<ListKey, WordList> lists;
+  std::map<ListKey, std::string> origins;
+};
+
+// Adds the lists of one source text (named fileName in messages) to set. Throws
+// WordListSourceError for a malformed line, a character Windows-1252 cannot hold, or a key that
+// set already holds.
+void ParseWordListSource(std::string_view text, const std::string& fileName, WordListSet& set);
+
+// The source text of lists (words in Windows-1252), with a comment naming each key's style and
+// slot. Throws WordListSourceError for a word that holds a line break.
+std::string WriteWordListSource(const std::map<ListKey, WordList>& lists);
+
+// "Shakespearean, slot 1 of 3" for the keys the styles read, empty for any other key.
+std::string DescribeListKey(ListKey key);
+
+}  // namespace scornsmith
