@@ -1,0 +1,303 @@
+#include "data/insult_data.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <new>
+
+#include "data/archive.h"
+#include "data/code_page.h"
+#include "data/data_bytes.h"
+#include "data/exceptions.h"
+#include "support/temp_dir.h"
+
+// The largest single allocation made while tracking is on, to show that hostile counts and
+// lengths never make the reader allocate more than the file could hold.
+namespace {
+std::atomic<bool> trackAllocations{false};
+std::atomic<std::size_t> largestAllocation{0};
+}  // namespace
+
+// The replacement pairs malloc with free, which GCC cannot see through the inlined operators.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  if (trackAllocations && size > largestAllocation) largestAllocation = size;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace scornsmith {
+namespace {
+
+using testing::CurrentDirectory;
+using testing::DataBytes;
+using testing::TempDir;
+
+class InsultDataTest : public ::testing::Test {
+ protected:
+  // Loads bytes written to a file and returns the store's lists as key -> words.
+  std::string WriteData(const std::string& bytes, const std::string& name = "insultdata.dat") {
+    return dir.WriteFile(name, bytes);
+  }
+
+  TempDir dir;
+  FileException error{FileException::none, -1, ""};
+};
+
+TEST_F(InsultDataTest, NewStoreIsEmptyAndNotCurrent) {
+  const InsultData store;
+  EXPECT_TRUE(store.GetList(0).empty());
+  EXPECT_FALSE(store.IsCurrentVersion());
+}
+
+TEST_F(InsultDataTest, LoadsWellFormedFiles) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool versionOk;
+    std::map<ListKey, WordList> lists;
+  };
+  const Case cases[] = {
+      {"no lists", DataBytes().Header(0).Str(), true, {}},
+      {"a negative list count is no lists", DataBytes().Header(-7).Str(), true, {}},
+      {"two lists",
+       DataBytes().Header(2).List(0, "lumpish", "").List(7, "the fleas of").Str(),
+       true,
+       {{0, {"lumpish", ""}}, {7, {"the fleas of"}}}},
+      {"a repeated key keeps the later list",
+       DataBytes().Header(2).List(5, "first").List(5, "second", "third").Str(),
+       true,
+       {{5, {"second", "third"}}}},
+      {"zero and negative word counts give empty lists",
+       DataBytes().Header(2).List(4).U32(6).I32(-3).Str(),
+       true,
+       {{4, {}}, {6, {}}}},
+      {"bytes after the last list are ignored",
+       DataBytes().Header(1).List(1, "x").Raw("\xFF\xFF garbage").Str(),
+       true,
+       {{1, {"x"}}}},
+      {"another version reads nothing after its version word",
+       DataBytes().U16(2).I32(1).List(0, "old").Str(),
+       false,
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InsultData store;
+    ASSERT_TRUE(store.Load(WriteData(c.bytes), &error));
+    EXPECT_EQ(store.IsCurrentVersion(), c.versionOk);
+    std::map<ListKey, WordList> got;
+    for (ListKey key : store.Keys()) got[key] = store.GetList(key);
+    EXPECT_EQ(got, c.lists);
+  }
+}
+
+TEST_F(InsultDataTest, ReadsWideTextAsWindows1252UpToItsFirstNul) {
+  // The stored form of a word, written as UTF-16LE behind the wide-text marker, with a NUL
+  // character and junk after it.
+  const std::string plain = "\x80uro \xE9t\xE9";
+  const std::string stored = EncodeListString(plain, build::kDataKey);
+  std::string wide;
+  for (const char c : stored + std::string(1, '\0') + "junk") {
+    const char32_t code = Cp1252ToCodePoint(static_cast<unsigned char>(c));
+    wide += static_cast<char>(code & 0xFF);
+    wide += static_cast<char>(code >> 8);
+  }
+  const std::string bytes = DataBytes()
+                                .Header(1)
+                                .U32(3)
+                                .I32(1)
+                                .Raw("\xFF\xFE\xFF")
+                                .Raw(std::string(1, static_cast<char>(wide.size() / 2)))
+                                .Raw(wide)
+                                .Str();
+  InsultData store;
+  ASSERT_TRUE(store.Load(WriteData(bytes), &error));
+  EXPECT_EQ(store.GetList(3), WordList{plain});
+}
+
+TEST_F(InsultDataTest, ReadThatBreaksOffKeepsCompletedListsAndNamesTheFile) {
+  const DataBytes full = DataBytes().Header(3).List(0, "one").List(1, "two").List(2, "three");
+  const std::size_t cut = full.Str().size() - 3;  // inside the third list's word
+  CurrentDirectory cwd(dir.Path());
+  WriteData(full.Truncated(cut));
+  InsultData store;
+  try {
+    store.Load(&error);
+    FAIL() << "a cut file must not load";
+  } catch (const ArchiveException& failure) {
+    EXPECT_EQ(failure.cause, ArchiveException::endOfFile);
+    EXPECT_EQ(failure.GetErrorMessage(),
+              "An attempt was made to access insultdata.dat past its end.");
+  }
+  EXPECT_EQ(store.GetList(0), WordList{"one"});
+  EXPECT_EQ(store.GetList(1), WordList{"two"});
+  EXPECT_TRUE(store.GetList(2).empty());
+  EXPECT_FALSE(store.IsCurrentVersion());
+}
+
+TEST_F(InsultDataTest, HostileCountsAndLengthsEndBeforeAnyLargeAllocation) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int cause;
+  };
+  const Case cases[] = {
+      {"a cut version word", "\x03", ArchiveException::endOfFile},
+      {"a huge list count", DataBytes().Header(0x7FFFFFFF).Str(), ArchiveException::endOfFile},
+      {"a huge word count",
+       DataBytes()
+           .Header(1)
+           .U32(0)
+           .I32(0x7FFFFFFF)
+           .Raw("\x01"
+                "A")
+           .Str(),
+       ArchiveException::endOfFile},
+      {"a 32-bit length past the end",
+       DataBytes().Header(1).U32(0).I32(1).Raw("\xFF\xFF\xFF\xFF\xFF\xFF\x7F").Str(),
+       ArchiveException::endOfFile},
+      {"a wide length past the end",
+       DataBytes().Header(1).U32(0).I32(1).Raw("\xFF\xFE\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F").Str(),
+       ArchiveException::endOfFile},
+      {"a wide prefix nested in a wide prefix",
+       DataBytes().Header(1).U32(0).I32(1).Raw("\xFF\xFE\xFF\xFF\xFE\xFF\x01").Str(),
+       ArchiveException::badString},
+      {"a string longer than the format allows",
+       DataBytes().Header(1).U32(0).I32(1).Raw("\xFF\xFF\x7F").Raw(std::string(0x7FFF, 'a')).Str(),
+       ArchiveException::badString},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = WriteData(c.bytes);
+    InsultData store;
+    largestAllocation = 0;
+    trackAllocations = true;
+    try {
+      store.Load(path, &error);
+      ADD_FAILURE() << "must not load";
+    } catch (const ArchiveException& failure) {
+      EXPECT_EQ(failure.cause, c.cause);
+      EXPECT_EQ(failure.fileName, path);
+    }
+    trackAllocations = false;
+    EXPECT_LE(largestAllocation, c.bytes.size() + Archive::kBufferSize);
+  }
+}
+
+TEST_F(InsultDataTest, FailedOpenFillsTheRecordAndKeepsTheStore) {
+  CurrentDirectory cwd(dir.Path());
+  InsultData store;
+  ASSERT_FALSE(store.Load(&error));
+  EXPECT_EQ(error.cause, FileException::fileNotFound);
+  EXPECT_EQ(error.fileName, "insultdata.dat");
+  char text[256];
+  error.GetErrorMessage(text, 255);
+  EXPECT_STREQ(text, "insultdata.dat was not found.");
+  EXPECT_FALSE(store.IsCurrentVersion());
+
+  // A store that loaded keeps its lists when the file has gone by the next load.
+  WriteData(DataBytes().Header(1).List(2, "kept").Str(), "other.dat");
+  ASSERT_TRUE(store.Load("other.dat", &error));
+  EXPECT_EQ(store.FileName(), "other.dat");
+  std::filesystem::remove("other.dat");
+  EXPECT_FALSE(store.Load(&error));
+  EXPECT_EQ(error.fileName, "other.dat");
+  EXPECT_EQ(store.GetList(2), WordList{"kept"});
+  EXPECT_TRUE(store.IsCurrentVersion());
+
+  struct Case {
+    const char* name;
+    std::string path;
+    int cause;
+  };
+  dir.WriteFile("plain", "x");
+  std::filesystem::create_directory(dir / "folder");
+  const Case cases[] = {
+      {"a directory", "folder", FileException::accessDenied},
+      {"a path through a file", "plain/insultdata.dat", FileException::badPath},
+      {"a name too long", std::string(5000, 'n'), FileException::badPath},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InsultData fresh;
+    FileException record(FileException::none, -1, "");
+    EXPECT_FALSE(fresh.Load(c.path, &record));
+    EXPECT_EQ(record.cause, c.cause);
+    EXPECT_EQ(record.fileName, c.path);
+  }
+}
+
+TEST_F(InsultDataTest, AnUnreadableFileIsAccessDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permission bits";
+  const std::string path = WriteData(DataBytes().Header(0).Str());
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  InsultData store;
+  EXPECT_FALSE(store.Load(path, &error));
+  EXPECT_EQ(error.cause, FileException::accessDenied);
+}
+
+TEST_F(InsultDataTest, EmptyNameMeansTheDefaultFile) {
+  CurrentDirectory cwd(dir.Path());
+  WriteData(DataBytes().Header(1).List(9, "camels").Str());
+  InsultData store;
+  ASSERT_TRUE(store.Load("", &error));
+  EXPECT_EQ(store.FileName(), "insultdata.dat");
+  EXPECT_EQ(store.GetList(9), WordList{"camels"});
+}
+
+TEST_F(InsultDataTest, GetListHandsOutIndependentCopies) {
+  InsultData store;
+  ASSERT_TRUE(store.Load(WriteData(DataBytes().Header(1).List(0, "a", "b").Str()), &error));
+  WordList copy = store.GetList(0);
+  copy.clear();
+  EXPECT_EQ(store.GetList(0), (WordList{"a", "b"}));
+}
+
+TEST_F(InsultDataTest, SaveRoundTripsAndUsesTheShortestLengthPrefix) {
+  InsultData store;
+  // A letter that is no key character scrambles to no escape: n letters store as n + 1 bytes.
+  char plainLetter = 'a';
+  while (std::strchr(build::kDataKey, plainLetter) != nullptr) ++plainLetter;
+  store.SetList(0, {"", "with \xAD and \x80", std::string(253, plainLetter)});
+  store.SetList(11, {std::string(254, plainLetter), std::string(4466, 'z')});
+  const std::string path = dir / "saved.dat";
+  ASSERT_TRUE(store.Save(path, &error));
+
+  const std::string bytes = testing::ReadFile(path);
+  EXPECT_EQ(bytes.substr(0, 6), DataBytes().Header(2).Str());
+  EXPECT_NE(bytes.find("\xFE"), std::string::npos);  // 254 bytes: one-byte prefix
+  EXPECT_NE(bytes.find(std::string("\xFF\xFF\x00", 3)), std::string::npos);  // 255: FF FF 00
+
+  InsultData loaded;
+  ASSERT_TRUE(loaded.Load(path, &error));
+  EXPECT_TRUE(loaded.IsCurrentVersion());
+  EXPECT_EQ(loaded.Keys(), (std::vector<ListKey>{0, 11}));
+  EXPECT_EQ(loaded.GetList(0), store.GetList(0));
+  EXPECT_EQ(loaded.GetList(11), store.GetList(11));
+}
+
+TEST_F(InsultDataTest, FailedSaveLeavesTheOldFileWhole) {
+  const std::string path = WriteData(DataBytes().Header(0).Str(), "keep.dat");
+  InsultData store;
+  store.SetList(1, {"fine"});
+  store.SetList(2, {std::string(kMaxListStringLength + 1, 'x')});
+  EXPECT_THROW(store.Save(path, &error), ArchiveException);
+  EXPECT_EQ(testing::ReadFile(path), DataBytes().Header(0).Str());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                          std::filesystem::directory_iterator()),
+            1);  // no temporary file left behind
+
+  EXPECT_FALSE(store.Save(dir / "missing/dir.dat", &error));
+  EXPECT_EQ(error.cause, FileException::fileNotFound);
+}
+
+}  // namespace
+}  // namespace scornsmith

@@ -1,0 +1,107 @@
+#include "data/word_list_source.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace scornsmith {
+namespace {
+
+TEST(WordListSourceTest, ParsesTheFormat) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::map<ListKey, WordList> lists;
+  };
+  const Case cases[] = {
+      {"comments, blank lines and CRLF",
+       "# heading\r\n\r\n[0]\r\nlumpish\r\n   \r\n\t\r\n# note\r\nclay-brained\r\n",
+       {{0, {"lumpish", "clay-brained"}}}},
+      {"no final line break, a byte order mark, an empty list",
+       "\xEF\xBB\xBF[4]\n[7]\nsack of",
+       {{4, {}}, {7, {"sack of"}}}},
+      {"inner blanks are kept",
+       "[1]\nthe fleas of\nwet  cardboard\n",
+       {{1, {"the fleas of", "wet  cardboard"}}}},
+      {"backslash escapes",
+       "[2]\n\\#1\n\\[2]\n\\ padded \n\\\n\\\\x\n",
+       {{2, {"#1", "[2]", " padded ", "", "\\x"}}}},
+      {"the largest key", "[4294967295]\nlast\n", {{4294967295u, {"last"}}}},
+      {"UTF-8 becomes Windows-1252",
+       "[3]\n\xE2\x82\xAC"
+       "5 caf\xC3\xA9\n",
+       {{3,
+         {"\x80"
+          "5 caf\xE9"}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordListSet set;
+    ParseWordListSource(c.text, "a.words", set);
+    EXPECT_EQ(set.lists, c.lists);
+  }
+}
+
+TEST(WordListSourceTest, RejectsMalformedLinesNamingFileAndLine) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a word before any header", "# ok\nstray\n", "a.words:2: a word before the first"},
+      {"a leading blank", "[0]\n lumpish\n", "a.words:2: the word starts or ends with a blank"},
+      {"a trailing tab", "[0]\nlumpish\t\n", "a.words:2: the word starts or ends with a blank"},
+      {"a key past 32 bits", "[4294967296]\n", "a.words:1: a list header must be [N]"},
+      {"a header that is no number", "[0]\nok\n[x1]\n", "a.words:3: a list header must be [N]"},
+      {"a signed key", "[+1]\n", "a.words:1: a list header must be [N]"},
+      {"a character outside the code page", "[0]\n\xE2\x98\x83\n", "a.words:2: invalid UTF-8"},
+      {"invalid UTF-8", "[0]\n\xC3(\n", "a.words:2: invalid UTF-8"},
+      {"a carriage return inside a line", "[0]\na\rb\n", "a.words:2: a carriage return"},
+      {"a NUL byte", std::string("[0]\na\0b\n", 8), "a.words:2: a NUL character"},
+      {"a key twice", "[5]\na\n[5]\nb\n", "a.words:3: key 5 is already defined in a.words:1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordListSet set;
+    try {
+      ParseWordListSource(c.text, "a.words", set);
+      ADD_FAILURE() << "accepted";
+    } catch (const WordListSourceError& error) {
+      EXPECT_EQ(std::string(error.what()).substr(0, c.message.size()), c.message);
+    }
+  }
+}
+
+TEST(WordListSourceTest, KeysMustBeUniqueAcrossFiles) {
+  WordListSet set;
+  ParseWordListSource("[3]\na\n", "first.words", set);
+  EXPECT_THROW(ParseWordListSource("\n[3]\nb\n", "second.words", set), WordListSourceError);
+}
+
+TEST(WordListSourceTest, WrittenListsReadBackWordForWord) {
+  const std::map<ListKey, WordList> lists = {
+      {0, {"#1", "[2]", " padded ", "", "\\", "\\x", "   ", "plain", "\x80\xE9\x81"}},
+      {11, {"your armpits"}},
+      {99, {}},
+  };
+  const std::string text = WriteWordListSource(lists);
+  EXPECT_NE(text.find("# Shakespearean, slot 1 of 3\n[0]\n"), std::string::npos);
+  EXPECT_NE(text.find("# Arabian, slot 5 of 5\n[11]\n"), std::string::npos);
+  WordListSet set;
+  ParseWordListSource(text, "unpacked.words", set);
+  EXPECT_EQ(set.lists, lists);
+}
+
+TEST(WordListSourceTest, AWordWithALineBreakCannotBeWritten) {
+  try {
+    WriteWordListSource({{6, {"fine", "two\nlines"}}});
+    FAIL() << "written";
+  } catch (const WordListSourceError& error) {
+    EXPECT_STREQ(error.what(),
+                 "key 6, word 2: holds a line break, which a word-list file cannot hold");
+  }
+}
+
+}  // namespace
+}  // namespace scornsmith
