@@ -1,0 +1,117 @@
+// Loading the data into the generators, including a read that breaks off part-way, and the
+// forwarding of requests to the current style.
+#include "engine/insult_engine.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/generation_history.h"
+
+namespace scornsmith {
+
+namespace {
+
+// The file-error record for a read that broke off: its cause text names the file and comes as
+// close to the failure as the record's causes allow.
+FileException RecordFor(const std::exception& failure, const std::string& fileName) {
+  if (const auto* file = dynamic_cast<const FileException*>(&failure)) {
+    FileException record = *file;
+    if (record.fileName.empty()) record.fileName = fileName;
+    return record;
+  }
+  const auto* archive = dynamic_cast<const ArchiveException*>(&failure);
+  if (archive != nullptr && archive->cause == ArchiveException::endOfFile) {
+    return FileException(FileException::endOfFile, -1, fileName);
+  }
+  return FileException(FileException::genericException, -1, fileName);
+}
+
+// The failure's own text, with the file's name where the failure carries none.
+std::string DescribeWithName(const std::exception& failure, const std::string& fileName) {
+  if (const auto* file = dynamic_cast<const FileException*>(&failure);
+      file != nullptr && file->fileName.empty()) {
+    return FileException(file->cause, file->osError, fileName).GetErrorMessage();
+  }
+  if (const auto* archive = dynamic_cast<const ArchiveException*>(&failure);
+      archive != nullptr && archive->fileName.empty()) {
+    return ArchiveException(archive->cause, fileName).GetErrorMessage();
+  }
+  return DescribeFailure(failure);
+}
+
+}  // namespace
+
+InsultEngine::InsultEngine() = default;
+
+InsultEngine::~InsultEngine() {
+  for (auto& generator : generators) generator.reset();
+}
+
+bool InsultEngine::LoadData(FileException* error) { return LoadData(std::string(), error); }
+
+bool InsultEngine::LoadData(const std::string& fileName, FileException* error) {
+  loadFailure.clear();
+  InsultData store;
+  bool loaded = false;
+  try {
+    loaded = store.Load(fileName, error);
+  } catch (const std::exception& failure) {
+    // Keep nothing from a file that broke off: the lists read before the failure would give a
+    // style that works and others that only show "????".
+    store.RemoveAll();
+    loadFailure = DescribeWithName(failure, store.FileName());
+    if (error != nullptr) *error = RecordFor(failure, store.FileName());
+  }
+  generators[kArabianStyle] = std::make_unique<ArabianGenerator>(store);
+  generators[kShakespeareanStyle] = std::make_unique<ShakespeareanGenerator>(store);
+  generators[kModernStyle] = std::make_unique<ModernGenerator>(store);
+  dataVersionOk = loadFailure.empty() && store.IsCurrentVersion();
+  return loaded;
+}
+
+InsultGenerator* InsultEngine::Current() const {
+  return generators[static_cast<std::size_t>(currentStyle)].get();
+}
+
+const InsultGenerator* InsultEngine::Generator(StyleIndex style) const {
+  return generators[static_cast<std::size_t>(style)].get();
+}
+
+std::string InsultEngine::Generate(std::int16_t count, bool capitalise) {
+  InsultGenerator* generator = Current();
+  return generator != nullptr ? generator->Generate(count, capitalise) : std::string();
+}
+
+std::string InsultEngine::Back() {
+  InsultGenerator* generator = Current();
+  return generator != nullptr ? generator->Back() : kAtLimitText;
+}
+
+std::string InsultEngine::Forward() {
+  InsultGenerator* generator = Current();
+  return generator != nullptr ? generator->Forward() : kAtLimitText;
+}
+
+std::string InsultEngine::CurrentText() const {
+  const InsultGenerator* generator = Current();
+  return generator != nullptr ? generator->CurrentText() : kListEmptyText;
+}
+
+std::int64_t InsultEngine::CombinationCount() const {
+  const InsultGenerator* generator = Current();
+  return generator != nullptr ? generator->CombinationCount() : 0;
+}
+
+int InsultEngine::HistoryState() const {
+  const InsultGenerator* generator = Current();
+  return generator != nullptr
+             ? generator->HistoryState()
+             : GenerationHistory::kCannotGoBack | GenerationHistory::kCannotGoForward;
+}
+
+int InsultEngine::HistorySize() const {
+  const InsultGenerator* generator = Current();
+  return generator != nullptr ? generator->HistorySize() : 0;
+}
+
+}  // namespace scornsmith

@@ -1,0 +1,58 @@
+// The one object through which the programs reach insult generation: it loads the data file,
+// owns the three style generators and forwards each request to the current style's one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/exceptions.h"
+#include "engine/insult_generator.h"
+
+namespace scornsmith {
+
+class InsultEngine {
+ public:
+  InsultEngine();
+  InsultEngine(const InsultEngine&) = delete;
+  InsultEngine& operator=(const InsultEngine&) = delete;
+  virtual ~InsultEngine();
+
+  // Reads the data file (empty name: "insultdata.dat" in the current directory) and builds the
+  // three generators, which exist afterwards whatever happened. False when the file could not
+  // be opened or its read broke off; error, when given, then says why and names the file, and
+  // the generators hold no words.
+  bool LoadData(FileException* error);
+  bool LoadData(const std::string& fileName, FileException* error);
+
+  // The caller keeps style within 0 to 2.
+  void SetStyle(StyleIndex style) { currentStyle = style; }
+  StyleIndex CurrentStyle() const { return currentStyle; }
+
+  // Before LoadData these answer as an empty history would, and Generate records nothing.
+  std::string Generate(std::int16_t count, bool capitalise);
+  std::string Back();
+  std::string Forward();
+  std::string CurrentText() const;
+  std::int64_t CombinationCount() const;
+  int HistoryState() const;
+  int HistorySize() const;
+
+  bool DataVersionOk() const { return dataVersionOk; }
+  // The full text of the failure that broke off the last LoadData's read (it can say more than
+  // the file-error record's causes do); empty when the read did not break off.
+  const std::string& LoadFailure() const { return loadFailure; }
+  // The generator of a style; null before LoadData.
+  const InsultGenerator* Generator(StyleIndex style) const;
+
+ private:
+  InsultGenerator* Current() const;
+
+  bool dataVersionOk = false;
+  std::array<std::unique_ptr<InsultGenerator>, kStyleCount> generators;
+  StyleIndex currentStyle = kArabianStyle;
+  std::string loadFailure;
+};
+
+}  // namespace scornsmith

@@ -1,0 +1,91 @@
+// The style generators: one per style, each composing insults from its own copies of the word
+// lists and keeping every text it produced in its own history.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/insult_data.h"
+#include "data/word_list.h"
+#include "engine/generation_history.h"
+
+namespace scornsmith {
+
+// 0 Arabian, 1 Shakespearean, 2 Modern: the generator's place in the engine and its tab.
+using StyleIndex = std::int32_t;
+inline constexpr StyleIndex kArabianStyle = 0;
+inline constexpr StyleIndex kShakespeareanStyle = 1;
+inline constexpr StyleIndex kModernStyle = 2;
+inline constexpr int kStyleCount = 3;
+
+// The word that stands in for a draw from an empty list.
+inline constexpr char kEmptyListWord[] = "????";
+
+class InsultGenerator {
+ public:
+  InsultGenerator() = default;
+  InsultGenerator(const InsultGenerator&) = delete;
+  InsultGenerator& operator=(const InsultGenerator&) = delete;
+  virtual ~InsultGenerator();
+
+  // Composes count insults (none when count <= 0) with the lead word capitalised or not.
+  virtual std::string Generate(std::int16_t count, bool capitalise) = 0;
+  // Copies the style's lists out of the store; called once, by the constructor.
+  virtual void LoadLists(const InsultData& store) = 0;
+
+  // Fills each "%s" of pattern, searched from the start, with a drawn word; every insult ends in
+  // "\r\n". The whole text becomes the history's current text and is returned.
+  std::string ComposeInsults(std::int16_t count, std::string_view pattern);
+  // The product of the list sizes (an empty list counting as 1) minus one, modulo 2^64.
+  void UpdateCombinationCount();
+  std::int64_t CombinationCount() const { return combinationCount; }
+
+  std::string Back() { return history.Back(); }
+  std::string Forward() { return history.Forward(); }
+  std::string CurrentText() const { return history.CurrentText(); }
+  int HistoryState() const { return history.HistoryState(); }
+  int HistorySize() const { return history.HistorySize(); }
+
+  const std::vector<WordList>& SlotLists() const { return slotLists; }
+
+ protected:
+  // Appends the store's list under each key, in slot order, then counts the combinations.
+  void CopyLists(const InsultData& store, std::span<const ListKey> keys);
+
+ private:
+  std::int64_t combinationCount = 0;
+  std::vector<WordList> slotLists;
+  GenerationHistory history;
+  // The sum of each list's mean word length, for sizing the text before composing it.
+  std::size_t meanWordsLength = 0;
+};
+
+class ArabianGenerator final : public InsultGenerator {
+ public:
+  explicit ArabianGenerator(const InsultData& store);
+  ~ArabianGenerator() override;
+  std::string Generate(std::int16_t count, bool capitalise) override;
+  void LoadLists(const InsultData& store) override;
+};
+
+class ShakespeareanGenerator final : public InsultGenerator {
+ public:
+  explicit ShakespeareanGenerator(const InsultData& store);
+  ~ShakespeareanGenerator() override;
+  std::string Generate(std::int16_t count, bool capitalise) override;
+  void LoadLists(const InsultData& store) override;
+};
+
+class ModernGenerator final : public InsultGenerator {
+ public:
+  explicit ModernGenerator(const InsultData& store);
+  ~ModernGenerator() override;
+  std::string Generate(std::int16_t count, bool capitalise) override;
+  void LoadLists(const InsultData& store) override;
+};
+
+}  // namespace scornsmith
