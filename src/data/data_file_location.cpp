@@ -1,0 +1,34 @@
+// Finding the data file: the current directory, then the installed tree of the executable.
+#include "data/data_file_location.h"
+
+#include <system_error>
+
+#include "data/insult_data.h"
+
+namespace scornsmith {
+
+namespace fs = std::filesystem;
+
+std::string LocateDataFile(const std::string& given, const fs::path& executable) {
+  if (!given.empty()) return given;
+  std::error_code error;
+  if (fs::is_regular_file(kDefaultDataFileName, error)) return kDefaultDataFileName;
+  if (!executable.empty()) {
+    const fs::path installed = executable.parent_path() / kInstalledDataFile;
+    if (fs::is_regular_file(installed, error)) return installed.lexically_normal().string();
+  }
+  return kDefaultDataFileName;
+}
+
+std::string LocateDataFile(const std::string& given) {
+  return LocateDataFile(given, ExecutablePath());
+}
+
+fs::path ExecutablePath() {
+  std::error_code error;
+  fs::path path = fs::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return path;
+}
+
+}  // namespace scornsmith
