@@ -1,6 +1,11 @@
 # scornsmith_add_fuzzer(NAME SOURCE ... LIBS ...)
 # With SCORNSMITH_FUZZ (clang): a libFuzzer binary. Otherwise the same entry point linked to a
 # replay main, registered as a test that runs every saved input in fuzz/corpus/NAME.
+if(SCORNSMITH_FUZZ)
+  # Coverage instrumentation for everything the fuzzers reach.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 function(scornsmith_add_fuzzer name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${F_SOURCES})
