@@ -6,6 +6,7 @@
 
 #include "cli/command.h"
 #include "cli/data_commands.h"
+#include "cli/generate_command.h"
 #include "data/exceptions.h"
 #include "scornsmith/build_config.h"
 
@@ -18,13 +19,13 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
+    {"generate", &RunGenerate},
     {"pack", &RunPack},
     {"unpack", &RunUnpack},
     {"info", &RunInfo},
 };
 
 constexpr char kUsage[] =
-    "Usage:\n"
     "  scornsmith-cli pack INPUT... -o FILE\n"
     "      Build a data file from word-list files, or from every *.words file of a\n"
     "      directory in name order.\n"
@@ -35,16 +36,18 @@ constexpr char kUsage[] =
     "  scornsmith-cli --help | --version\n";
 
 int Run(const std::vector<std::string_view>& args) {
-  if (args.empty()) throw UsageError("no command given");
+  // With no subcommand, or options first, the tool prints insults.
+  if (args.empty()) return RunGenerate(args);
   const std::string_view first = args[0];
   if (first == "--help" || first == "-h" || first == "help") {
-    std::cout << kUsage;
+    std::cout << "Usage:\n" << kGenerateUsage << kUsage;
     return 0;
   }
   if (first == "--version") {
     std::cout << kProgramName << " " << build::kVersion << "\n";
     return 0;
   }
+  if (first.starts_with("-")) return RunGenerate(args);
   const Arguments rest(args.data() + 1, args.size() - 1);
   for (const auto& command : kSubcommands) {
     if (command.name == first) return command.run(rest);
