@@ -1,0 +1,15 @@
+// The two profile functions the settings store calls: the system's own on Windows, ours
+// (profile_functions.h) everywhere else.
+#pragma once
+
+#include <cstdint>
+
+namespace scornsmith {
+
+std::uint32_t ProfileGetString(const char* section, const char* key, const char* defaultValue,
+                               char* buffer, std::uint32_t size, const char* fileName);
+
+bool ProfileWriteString(const char* section, const char* key, const char* value,
+                        const char* fileName);
+
+}  // namespace scornsmith

@@ -1,0 +1,21 @@
+// Systems without Win32 use our own profile functions.
+#ifndef _WIN32
+
+#include "settings/profile_access.h"
+#include "settings/profile_functions.h"
+
+namespace scornsmith {
+
+std::uint32_t ProfileGetString(const char* section, const char* key, const char* defaultValue,
+                               char* buffer, std::uint32_t size, const char* fileName) {
+  return GetPrivateProfileStringA(section, key, defaultValue, buffer, size, fileName);
+}
+
+bool ProfileWriteString(const char* section, const char* key, const char* value,
+                        const char* fileName) {
+  return WritePrivateProfileStringA(section, key, value, fileName);
+}
+
+}  // namespace scornsmith
+
+#endif  // _WIN32

@@ -1,0 +1,26 @@
+// Reading a profile file whole, and replacing it under a lock so that a crash, a full disk or a
+// second writer can never leave a torn file or lose a key.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace scornsmith {
+
+enum class FileReadResult { kRead, kMissing, kFailed };
+
+// Reads the regular file at path. Never blocks on a pipe or device, never creates anything.
+FileReadResult ReadProfileFile(const std::string& path, std::string& contents);
+
+// Gives edit the file's current contents (nullopt when there is no file) and puts the text it
+// returns in the file's place: under an exclusive lock on "<path>.lock", which is never deleted,
+// through a temporary file in the same directory that is synced and renamed over the old one.
+// Temporary files left by a writer that died are removed. Returns false, with the file as it
+// was, when edit returns nullopt or the file or its directory cannot be written; nothing is
+// written when edit returns the contents unchanged.
+bool UpdateProfileFile(
+    const std::string& path,
+    const std::function<std::optional<std::string>(const std::optional<std::string>&)>& edit);
+
+}  // namespace scornsmith

@@ -1,0 +1,143 @@
+// The profile functions on top of the in-memory format and the locked file replacement.
+#ifndef _WIN32
+
+#include "settings/profile_functions.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "settings/profile_file.h"
+#include "settings/profile_format.h"
+
+namespace scornsmith {
+namespace {
+
+std::string HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  std::vector<char> buffer(16384);
+  passwd entry;
+  passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      found->pw_dir && *found->pw_dir) {
+    return found->pw_dir;
+  }
+  return {};
+}
+
+// Creates directory and its missing parents, private to the user as configuration should be.
+bool MakeDirectories(const std::string& directory) {
+  struct stat st;
+  if (::stat(directory.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+  std::size_t slash = directory.find_last_of('/');
+  if (slash != std::string::npos && slash > 0 && !MakeDirectories(directory.substr(0, slash))) {
+    return false;
+  }
+  return ::mkdir(directory.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+std::uint32_t CopyCut(std::string_view text, char* buffer, std::uint32_t size) {
+  std::uint32_t count = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), size - 1));
+  std::memcpy(buffer, text.data(), count);
+  buffer[count] = '\0';
+  return count;
+}
+
+// Each name followed by a NUL, the list by another; a list too long for the buffer is cut
+// inside its last name, still ends in two NULs, and counts size - 2.
+std::uint32_t CopyList(const std::vector<std::string>& names, char* buffer, std::uint32_t size) {
+  if (size < 2) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  std::size_t pos = 0;
+  for (const std::string& name : names) {
+    if (pos + name.size() + 2 > size) {
+      std::memcpy(buffer + pos, name.data(), size - 2 - pos);
+      buffer[size - 2] = '\0';
+      buffer[size - 1] = '\0';
+      return size - 2;
+    }
+    std::memcpy(buffer + pos, name.data(), name.size());
+    pos += name.size();
+    buffer[pos++] = '\0';
+  }
+  buffer[pos] = '\0';
+  if (pos == 0) buffer[1] = '\0';
+  return static_cast<std::uint32_t>(pos);
+}
+
+}  // namespace
+
+ProfilePath ResolveProfilePath(const std::string& fileName) {
+  if (fileName.find('/') != std::string::npos) return {fileName, {}};
+  std::string directory;
+  const char* configHome = std::getenv("XDG_CONFIG_HOME");
+  if (configHome && configHome[0] == '/') {
+    directory = configHome;
+  } else {
+    std::string home = HomeDirectory();
+    if (home.empty()) return {};
+    directory = home + "/.config";
+  }
+  while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+  return {directory + "/" + fileName, directory};
+}
+
+std::uint32_t GetPrivateProfileStringA(const char* section, const char* key,
+                                       const char* defaultValue, char* buffer, std::uint32_t size,
+                                       const char* fileName) {
+  if (!buffer || size == 0) return 0;
+  std::string contents;
+  bool haveFile = false;
+  if (fileName && *fileName) {
+    ProfilePath where = ResolveProfilePath(fileName);
+    haveFile =
+        !where.path.empty() && ReadProfileFile(where.path, contents) == FileReadResult::kRead;
+  }
+  if (!haveFile) contents.clear();
+  if (!section) return CopyList(ListProfileSections(contents), buffer, size);
+  if (!key) return CopyList(ListProfileKeys(contents, section), buffer, size);
+  std::optional<std::string> value = FindProfileValue(contents, section, key);
+  if (!value) value = CleanProfileDefault(defaultValue ? defaultValue : "");
+  return CopyCut(*value, buffer, size);
+}
+
+bool WritePrivateProfileStringA(const char* section, const char* key, const char* value,
+                                const char* fileName) {
+  // Nothing is cached, so the request to flush the cache (all null) is done at once.
+  if (!section) return !key && !value;
+  if (!fileName || !*fileName) return false;
+  std::optional<std::string_view> keyName =
+      key ? std::optional<std::string_view>(key) : std::nullopt;
+  std::optional<std::string_view> text =
+      value ? std::optional<std::string_view>(value) : std::nullopt;
+  if (!key) text.reset();
+  if (!ProfileWriteAllowed(section, keyName, text)) return false;
+  ProfilePath where = ResolveProfilePath(fileName);
+  if (where.path.empty()) return false;
+
+  // A removal from a file that is not there has nothing to do, and must not create the
+  // configuration directory or the lock file.
+  bool removal = !keyName || !text;
+  struct stat st;
+  if (removal && ::lstat(where.path.c_str(), &st) != 0 && errno == ENOENT) return true;
+  if (!where.directoryToCreate.empty() && !MakeDirectories(where.directoryToCreate)) return false;
+
+  return UpdateProfileFile(where.path, [&](const std::optional<std::string>& current) {
+    return EditProfile(current ? *current : std::string(), section, keyName, text);
+  });
+}
+
+}  // namespace scornsmith
+
+#endif  // _WIN32

@@ -1,0 +1,35 @@
+// Our own profile-file functions for systems without Win32, with the behaviour of
+// GetPrivateProfileStringA and WritePrivateProfileStringA, and atomic, locked writes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace scornsmith {
+
+struct ProfilePath {
+  std::string path;
+  // The directory a write creates first (with its parents) when missing: set only for a bare
+  // name, whose directory is the user's configuration directory.
+  std::string directoryToCreate;
+};
+
+// Where fileName lives: a name with a directory part as it is; a bare name in $XDG_CONFIG_HOME
+// (when set to an absolute path), else in ~/.config. Empty path when there is no home directory.
+ProfilePath ResolveProfilePath(const std::string& fileName);
+
+// Copies the value of key in section into buffer (size bytes, always NUL-terminated when size
+// is not 0), or the default when the file, section or key is missing; returns the characters
+// copied. A value longer than size - 1 is cut. A null key lists the section's keys, a null section
+// the section names, each followed by a NUL and the list by another.
+std::uint32_t GetPrivateProfileStringA(const char* section, const char* key,
+                                       const char* defaultValue, char* buffer, std::uint32_t size,
+                                       const char* fileName);
+
+// Sets key in section to value, creating the file and section as needed; a null value removes
+// the key, a null key the whole section. False, with the file as it was, when the write is
+// refused (a line break in a name or value, see ProfileWriteAllowed) or the file system refuses it.
+bool WritePrivateProfileStringA(const char* section, const char* key, const char* value,
+                                const char* fileName);
+
+}  // namespace scornsmith

@@ -1,0 +1,62 @@
+// ReadInt and WriteInt as integer text over the profile functions.
+#include "settings/profile_settings.h"
+
+#include <utility>
+
+#include "settings/profile_access.h"
+
+namespace scornsmith {
+
+ProfileSettings::ProfileSettings(std::string fileName) : fileName(std::move(fileName)) {}
+
+ProfileSettings::~ProfileSettings() = default;
+
+std::int32_t ProfileSettings::ReadInt(const std::string& section, const std::string& key,
+                                      std::int32_t defaultValue) const {
+  const std::string defaultText = FormatProfileInt(defaultValue, 10);
+  char buffer[256] = {};
+  ProfileGetString(section.c_str(), key.c_str(), defaultText.c_str(), buffer, 255,
+                   fileName.c_str());
+  return ParseProfileInt(buffer);
+}
+
+bool ProfileSettings::WriteInt(const std::string& section, const std::string& key,
+                               std::int32_t value, std::int16_t radix) const {
+  const std::string text = FormatProfileInt(value, radix);
+  if (text.empty()) return false;
+  return ProfileWriteString(section.c_str(), key.c_str(), text.c_str(), fileName.c_str());
+}
+
+ProfileSettings& ProgramSettings() {
+  static ProfileSettings settings(kProfileFileName);
+  return settings;
+}
+
+std::int32_t ParseProfileInt(const char* text) {
+  auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (isSpace(*text)) ++text;
+  bool negative = *text == '-';
+  if (*text == '-' || *text == '+') ++text;
+  std::uint32_t value = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    value = value * 10u + static_cast<std::uint32_t>(*text - '0');
+  }
+  if (negative) value = 0u - value;
+  return static_cast<std::int32_t>(value);
+}
+
+std::string FormatProfileInt(std::int32_t value, int radix) {
+  if (radix < 5 || radix > 36) return {};
+  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  const bool negative = radix == 10 && value < 0;
+  std::uint32_t magnitude = static_cast<std::uint32_t>(value);
+  if (negative) magnitude = 0u - magnitude;
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), kDigits[magnitude % static_cast<std::uint32_t>(radix)]);
+    magnitude /= static_cast<std::uint32_t>(radix);
+  } while (magnitude != 0);
+  return negative ? "-" + digits : digits;
+}
+
+}  // namespace scornsmith

@@ -1,0 +1,44 @@
+// The program's options as integers in its profile file: every read and write goes straight to
+// the file through the profile functions, nothing is cached.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace scornsmith {
+
+// The profile file of the program, a bare name (see ResolveProfilePath for where it lives).
+inline constexpr char kProfileFileName[] = "Scornsmith.ini";
+
+class ProfileSettings {
+ public:
+  explicit ProfileSettings(std::string fileName);
+  virtual ~ProfileSettings();
+
+  // The stored value parsed as atol does, or defaultValue when the key, its section or the file
+  // is missing. A present value that does not begin with a number reads as 0.
+  std::int32_t ReadInt(const std::string& section, const std::string& key,
+                       std::int32_t defaultValue) const;
+  // Stores the value as text in the radix (5 to 36; other radices are refused with false).
+  // True when the value was written.
+  bool WriteInt(const std::string& section, const std::string& key, std::int32_t value,
+                std::int16_t radix) const;
+
+  const std::string& FileName() const { return fileName; }
+
+ private:
+  std::string fileName;
+};
+
+// The one store of the program, bound to "Scornsmith.ini".
+ProfileSettings& ProgramSettings();
+
+// Parses text as atol does: blanks skipped, one sign, digits up to the first non-digit, the value
+// wrapping modulo 2^32; no digits gives 0.
+std::int32_t ParseProfileInt(const char* text);
+
+// The value as WriteInt stores it: radix 10 signed, any other radix the unsigned 32-bit pattern
+// with lower-case letters. Empty for a radix outside 5 to 36.
+std::string FormatProfileInt(std::int32_t value, int radix);
+
+}  // namespace scornsmith
