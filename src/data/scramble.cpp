@@ -18,8 +18,11 @@ constexpr unsigned char kEscapedEscape = 0x11;
 void ScrambleText(char* buffer, std::int16_t length, const char* key) {
   const std::size_t keyLength = std::strlen(key);
   if (keyLength == 0) return;
+  // The key position wraps by comparison: a division per byte dominated loading a file.
+  std::size_t k = 0;
   for (std::int16_t j = 0; j < length; ++j) {
-    buffer[j] = static_cast<char>(buffer[j] ^ key[static_cast<std::size_t>(j) % keyLength]);
+    buffer[j] = static_cast<char>(buffer[j] ^ key[k]);
+    if (++k == keyLength) k = 0;
   }
 }
 
@@ -52,25 +55,26 @@ std::string DecodeListString(std::string_view stored, const char* key) {
     throw std::length_error("stored string longer than 32,766 bytes");
   }
   stored = stored.substr(0, stored.find('\0'));
-  std::string bytes;
-  bytes.reserve(stored.size() + 1);
+  std::string bytes(stored.size(), '\0');
+  std::size_t length = 0;
   for (std::size_t i = 0; i < stored.size(); ++i) {
     const auto byte = static_cast<unsigned char>(stored[i]);
     if (byte != kEscape) {
-      bytes.push_back(stored[i]);
+      bytes[length++] = stored[i];
     } else if (i + 1 == stored.size()) {
-      bytes.push_back('\0');
+      bytes[length++] = '\0';
     } else {
       const auto next = static_cast<unsigned char>(stored[++i]);
       if (next == kEscapedZero) {
-        bytes.push_back('\0');
+        bytes[length++] = '\0';
       } else if (next == kEscapedEscape) {
-        bytes.push_back(static_cast<char>(kEscape));
+        bytes[length++] = static_cast<char>(kEscape);
       } else {
-        bytes.push_back(static_cast<char>(next));
+        bytes[length++] = static_cast<char>(next);
       }
     }
   }
+  bytes.resize(length);
   ScrambleText(bytes.data(), static_cast<std::int16_t>(bytes.size()), key);
   // Without a scrambled terminator the text is every decoded byte.
   bytes.resize(std::min(bytes.size(), bytes.find('\0')));

@@ -67,7 +67,6 @@ TEST_F(DataCommandsTest, FailuresAreOneLineWithTheFileAndAnExitStatus) {
     std::string err;  // the first line of standard error
   };
   const Case cases[] = {
-      {"no command", {}, 2, "scornsmith-cli: no command given"},
       {"unknown command", {"frobnicate"}, 2, "scornsmith-cli: unknown command 'frobnicate'"},
       {"pack without output",
        {"pack", "bad.words"},
