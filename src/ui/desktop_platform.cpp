@@ -1,0 +1,54 @@
+#include "ui/desktop_platform.h"
+
+#include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include "ui/wx_text.h"
+
+#if __has_include("ui/desktop_launch.h")
+#include "ui/desktop_launch.h"
+#define SCORNSMITH_HAVE_DESKTOP_LAUNCH 1
+#endif
+
+namespace scornsmith {
+
+void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
+  const wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Scornsmith");
+  wxMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION);
+  box.ShowModal();
+}
+
+bool DesktopPlatform::SetClipboardText(const std::string& text) {
+  wxClipboardLocker locker;
+  if (!locker) return false;
+  // No Flush(): on GTK it blocks for seconds waiting for a clipboard manager.
+  return wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(ClipboardText(text))));
+}
+
+#ifdef SCORNSMITH_HAVE_DESKTOP_LAUNCH
+bool DesktopPlatform::OpenWithDefaultHandler(const std::string& target) {
+  return scornsmith::OpenWithDefaultHandler(target);
+}
+
+bool DesktopPlatform::MailComposerAvailable() { return scornsmith::MailComposerAvailable(); }
+
+bool DesktopPlatform::ComposeMail(const std::string& address, const std::string& subject) {
+  return scornsmith::ComposeMail(address, subject);
+}
+#else
+// Until the desktop launch helpers are built in, nothing can be opened or mailed.
+bool DesktopPlatform::OpenWithDefaultHandler(const std::string&) { return false; }
+
+bool DesktopPlatform::MailComposerAvailable() { return false; }
+
+bool DesktopPlatform::ComposeMail(const std::string&, const std::string&) { return false; }
+#endif
+
+void DesktopPlatform::BeginWaitCursor() { wxBeginBusyCursor(); }
+
+void DesktopPlatform::EndWaitCursor() { wxEndBusyCursor(); }
+
+}  // namespace scornsmith

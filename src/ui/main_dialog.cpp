@@ -1,0 +1,351 @@
+#include "ui/main_dialog.h"
+
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <exception>
+#include <string>
+
+#include "data/exceptions.h"
+#include "engine/combination_label.h"
+#include "engine/random.h"
+#include "scornsmith/build_config.h"
+#include "settings/profile_keys.h"
+#include "settings/profile_settings.h"
+#include "ui/images.h"
+#include "ui/platform.h"
+#include "ui/wx_text.h"
+
+namespace scornsmith {
+namespace {
+
+constexpr char kAboutItemText[] = "&About Scornsmith...";
+constexpr char kMoreText[] = "Mor&e >>";
+constexpr char kLessText[] = "L&ess <<";
+
+constexpr char kPanelFailedMessage[] =
+    "Error!  Unable to initialise the child dialog\n\nPlease try running Scornsmith again.\n"
+    "If the problem persists then please contact the author.";
+constexpr char kOpenFailedTemplate[] =
+    "The following error occurred whilst trying to open insultdata.dat:\n\n\"%s\"\n\n"
+    "Please write this down and contact the author.";
+constexpr char kObsoleteMessage[] =
+    "Obsolete or incompatible insultdata.dat file.  You probably have the beta version\n"
+    "Please visit the Scornsmith web page to get a current version";
+
+constexpr const char* kTabTexts[] = {"Arabian", "Shakespearean", "Modern"};
+constexpr int kPictureNumbers[] = {kArabianPicture, kShakespeareanPicture, kModernPicture};
+
+struct Tip {
+  int id;
+  const char* text;
+};
+
+constexpr Tip kTips[] = {
+    {MainDialog::kAbout, "About Scornsmith.  Also feedback and web page info"},
+    {MainDialog::kAgain, "Generate the insult(s)"},
+    {MainDialog::kCopy, "Copy to the clipboard as text"},
+    {MainDialog::kPicture, "A picture"},
+    {MainDialog::kLabel, "Number of combinations available"},
+    {MainDialog::kBack, "Undo"},
+    {MainDialog::kForward, "Redo"},
+    {MainDialog::kStyleTabs, "Select a style"},
+    {MainDialog::kMore, "Call up the options tab"},
+};
+
+// The text box shows the platform's line breaks; the shown text keeps its CR LF.
+wxString DisplayText(const std::string& text) {
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lf.push_back(text[i]);
+  }
+  return ToWx(lf);
+}
+
+}  // namespace
+
+MainDialog::MainDialog(ProfileSettings& settings, wxWindow* parent)
+    : options(this, settings), settings(settings), icon(ProgramIcon()) {
+  SetParent(parent);
+}
+
+MainDialog::~MainDialog() = default;
+
+std::string MainDialog::Description() {
+  return std::string(
+             "Scornsmith is a silly little program that generates insults for you in either an "
+             "Arabian, a Shakespearean or a modern style. It then copies them into the clipboard "
+             "so that you can paste them wherever you deem appropriate.\r\n\r\n"
+             "Be sure to check ") +
+         build::kProgramPageAddress +
+         " for the latest version of both the program and the data file";
+}
+
+bool MainDialog::CreateWindow() {
+  const DialogTemplate& layout = BuiltInTemplate(102);
+  if (!wxDialog::Create(GetParent(), wxID_ANY, wxString::FromUTF8(layout.caption),
+                        wxDefaultPosition, wxDefaultSize, TemplateWindowStyle(layout))) {
+    return false;
+  }
+  SetClientSize(TemplateClientSize(this, layout));
+  controls = BuildControls(this, layout, ProgramImage);
+  Centre();
+
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { ShowText(true); }, kAgain);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnCopy(); }, kCopy);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnAbout(); }, kAbout);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMoreOrLess(); }, kMore);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnBack(); }, kBack);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnForward(); }, kForward);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { OnAbout(); }, kAboutCommand);
+  Bind(
+      wxEVT_NOTEBOOK_PAGE_CHANGED,
+      [this](wxBookCtrlEvent& event) {
+        if (!changingTabs && event.GetEventObject() == StyleTabs()) ShowStyle();
+      },
+      kStyleTabs);
+  Bind(wxEVT_CONTEXT_MENU, &MainDialog::OnContextMenu, this);
+  Bind(wxEVT_CHAR_HOOK, &MainDialog::OnCharHook, this);
+  return OnInitDialog();
+}
+
+int MainDialog::DoModal() {
+  if (!GetHandle() && !CreateWindow()) return wxID_CANCEL;
+  return ShowModal();
+}
+
+bool MainDialog::OnInitDialog() {
+#ifdef __WXMSW__
+  // The window menu gets the About item at its end and loses Maximize (position 4).
+  if (wxMenu* menu = MSWGetSystemMenu()) {
+    menu->AppendSeparator();
+    menu->Append(kAboutCommand, wxString::FromUTF8(kAboutItemText));
+    if (wxMenuItem* maximize = menu->FindItemByPosition(4)) menu->Destroy(maximize);
+  }
+#endif
+  SetIcons(icon);
+  SeedRandom(static_cast<std::uint32_t>(time(nullptr)));
+
+  InsertTab(0, kTabTexts[0]);
+  stylePictures[0] = ProgramImage(kPictureNumbers[0]);
+  InsertTab(1, kTabTexts[1]);
+  stylePictures[1] = ProgramImage(kPictureNumbers[1]);
+  stylePictures[2] = ProgramImage(kPictureNumbers[2]);
+  shownPicture = kShakespeareanPicture;
+
+  if (!options.Create()) {
+    CurrentPlatform().ShowMessage(this, kPanelFailedMessage);
+    // Without its panel the window has no options to show.
+    Control(kMore)->Disable();
+  } else {
+    const wxSize client = GetClientSize();
+    options.Move(0, client.y);
+  }
+
+  LoadData();
+  RefreshModernTab();
+
+  std::int32_t tab = settings.ReadInt(kSettingsSection, kTabKey.name, kTabKey.defaultValue);
+  if (tab < 0 || tab >= static_cast<std::int32_t>(StyleTabs()->GetPageCount())) tab = 0;
+  changingTabs = true;
+  StyleTabs()->ChangeSelection(static_cast<std::size_t>(tab));
+  changingTabs = false;
+
+  ShowStyle();
+
+  for (const Tip& tip : kTips) toolTips.Add(Control(tip.id), tip.text);
+  toolTips.Activate(options.tooltipsOn != 0);
+  Control(kAbout)->SetFocus();
+  return true;
+}
+
+void MainDialog::InsertTab(int position, const char* text) {
+  // A tab is a strip entry only: the controls above it are the window's own, so each page is
+  // an empty panel kept beneath them.
+  auto* page = new wxPanel(StyleTabs());
+  changingTabs = true;
+  StyleTabs()->InsertPage(static_cast<std::size_t>(position), page, text, false);
+  changingTabs = false;
+  page->Lower();
+}
+
+void MainDialog::LoadData() {
+  FileException error(FileException::none, -1, std::string());
+  bool loaded = false;
+  std::string failure;
+  try {
+    loaded = engine.LoadData(&error);
+    failure = engine.LoadFailure();
+  } catch (const std::exception& e) {
+    // The engine keeps its styles working whatever the file did; this only names the failure.
+    failure = DescribeFailure(e);
+  }
+  if (!loaded) {
+    std::string description = failure;
+    if (description.empty()) {
+      char buffer[256] = {};
+      error.GetErrorMessage(buffer, 255);
+      description = buffer;
+    }
+    std::string message = kOpenFailedTemplate;
+    message.replace(message.find("%s"), 2, description);
+    CurrentPlatform().ShowMessage(this, message);
+  } else if (!engine.DataVersionOk()) {
+    CurrentPlatform().ShowMessage(this, kObsoleteMessage);
+  }
+}
+
+wxNotebook* MainDialog::StyleTabs() const { return controls.Get<wxNotebook>(kStyleTabs); }
+
+wxTextCtrl* MainDialog::OutputBox() const { return controls.Get<wxTextCtrl>(kOutput); }
+
+void MainDialog::ShowStyle() {
+  const int position = StyleTabs()->GetSelection();
+  const StyleIndex style = position == 1 ? 1 : position == 2 ? 2 : 0;
+  shownPicture = kPictureNumbers[position >= 0 && position < 3 ? position : 0];
+  auto* picture = controls.Get<wxStaticBitmap>(kPicture);
+  picture->SetBitmap(stylePictures[position >= 0 && position < 3 ? position : 0]);
+  engine.SetStyle(style);
+  controls.Get<wxStaticText>(kLabel)->SetLabel(
+      ToWx(FormatCombinationLabel(engine.CombinationCount())));
+  if (engine.HistorySize() != 0) {
+    shownText = engine.CurrentText();
+    ShowText(false);
+  } else {
+    ShowText(true);
+  }
+}
+
+void MainDialog::ShowText(bool generate) {
+  options.UpdateData(true);
+  if (generate) shownText = engine.Generate(options.insultCount, options.capitalise == 1);
+  wxTextCtrl* box = OutputBox();
+  box->ChangeValue(DisplayText(shownText));
+  box->SetInsertionPoint(0);
+  box->ShowPosition(0);
+  UpdateHistoryButtons();
+  if (options.insultCount > 6) {
+    // The box shows its last lines; GTK lays the text out later, so the view follows the end
+    // of the text rather than a line count.
+    box->ShowPosition(box->GetLastPosition());
+  }
+}
+
+void MainDialog::UpdateHistoryButtons() {
+  const int state = engine.HistoryState();
+  Control(kBack)->Enable((state & GenerationHistory::kCannotGoBack) == 0);
+  Control(kForward)->Enable((state & GenerationHistory::kCannotGoForward) == 0);
+}
+
+void MainDialog::OnBack() {
+  shownText = engine.Back();
+  ShowText(false);
+}
+
+void MainDialog::OnForward() {
+  shownText = engine.Forward();
+  ShowText(false);
+}
+
+void MainDialog::OnCopy() { CurrentPlatform().SetClipboardText(shownText); }
+
+void MainDialog::OnMoreOrLess() {
+  const wxSize client = GetClientSize();
+  const int panelHeight = options.GetClientSize().y;
+  int height = 0;
+  if (options.IsShown()) {
+    SetFocus();
+    options.Hide();
+    options.Disable();
+    Control(kMore)->SetLabel(kMoreText);
+    height = client.y - panelHeight;
+  } else {
+    options.Show();
+    options.Enable();
+    Control(kMore)->SetLabel(kLessText);
+    height = client.y + panelHeight;
+  }
+  SetClientSize(client.x, height);
+}
+
+void MainDialog::RefreshModernTab() {
+  wxNotebook* tabs = StyleTabs();
+  const std::size_t count = tabs->GetPageCount();
+  if (options.offenceLevel == 1 && count < 3) {
+    InsertTab(2, kTabTexts[2]);
+  } else if (options.offenceLevel == 0 && count == 3) {
+    // A tab control left without a selection falls back to the first tab; GTK moves the
+    // selection by itself, so whether the removed tab was the selected one is asked first.
+    const bool wasSelected = tabs->GetSelection() == 2;
+    changingTabs = true;
+    tabs->DeletePage(2);
+    changingTabs = false;
+    if (wasSelected) {
+      changingTabs = true;
+      tabs->ChangeSelection(0);
+      changingTabs = false;
+      ShowStyle();
+    }
+  }
+}
+
+void MainDialog::ActivateTooltips() { toolTips.Activate(options.tooltipsOn != 0); }
+
+void MainDialog::SetAlwaysOnTop(bool onTop) {
+  const long style = GetWindowStyleFlag();
+  SetWindowStyleFlag(onTop ? style | wxSTAY_ON_TOP : style & ~wxSTAY_ON_TOP);
+}
+
+bool MainDialog::IsAlwaysOnTop() const { return HasFlag(wxSTAY_ON_TOP); }
+
+wxMenu* MainDialog::CreateWindowMenu() {
+  auto* menu = new wxMenu;
+  menu->Append(kAboutCommand, wxString::FromUTF8(kAboutItemText));
+  return menu;
+}
+
+void MainDialog::OnContextMenu(wxContextMenuEvent& event) {
+  // The text box keeps the toolkit's own menu (copy, select all).
+  if (event.GetEventObject() == OutputBox()) {
+    event.Skip();
+    return;
+  }
+  wxMenu* menu = CreateWindowMenu();
+  PopupMenu(menu);
+  delete menu;
+}
+
+void MainDialog::OnCharHook(wxKeyEvent& event) {
+  // With no default button, Enter closes the window unless a push button has the focus.
+  const int key = event.GetKeyCode();
+  if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() &&
+      !dynamic_cast<wxButton*>(FindFocus())) {
+    if (IsModal()) {
+      EndModal(wxID_OK);
+    } else {
+      Close();
+    }
+    return;
+  }
+  event.Skip();
+}
+
+void MainDialog::OnAbout() {
+  if (aboutOpener) aboutOpener(*this);
+}
+
+}  // namespace scornsmith

@@ -1,0 +1,246 @@
+#include "ui/options_panel.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include <charconv>
+#include <string>
+
+#include "settings/profile_keys.h"
+#include "settings/profile_settings.h"
+#include "ui/main_dialog.h"
+#include "ui/platform.h"
+#include "ui/wx_text.h"
+
+namespace scornsmith {
+namespace {
+
+constexpr int kMinimumCount = 1;
+constexpr int kMaximumCount = 500;
+
+constexpr char kNotAnInteger[] = "Please enter an integer.";
+constexpr char kRangeTemplate[] = "Please enter an integer between %1 and %2.";
+
+constexpr char kLevelWarning[] =
+    "Whilst Scornsmith draws the line at downright obscenity and racial slurs, \n"
+    "some of the content is certainly not Politically Correct. \n"
+    "You have elected to enable features of Scornsmith that some people \n"
+    "have been offended by, namely the modern style of insult.\n"
+    "If you find this option upsets you then you can easily turn it off again, \n"
+    "or stop using the program entirely.  You have been warned.";
+
+struct Tip {
+  int id;
+  const char* text;
+};
+
+constexpr Tip kTips[] = {
+    {OptionsPanel::kCountField, "Number of insults to generate each time"},
+    {OptionsPanel::kCountSpin, "Number of insults to generate each time"},
+    {OptionsPanel::kCapitalise, "Capitalise the initial word of each insult"},
+    {OptionsPanel::kAlwaysOnTop, "Window is always on top"},
+    {OptionsPanel::kLevelList, "Offensiveness level (see docs)"},
+    {OptionsPanel::kSetDefaultTab, "Set the current tab to be the default"},
+    {OptionsPanel::kToolTips, "Turn ToolTips on and off"},
+};
+
+std::string RangeMessage(long minimum, long maximum) {
+  std::string text = kRangeTemplate;
+  text.replace(text.find("%1"), 2, std::to_string(minimum));
+  text.replace(text.find("%2"), 2, std::to_string(maximum));
+  return text;
+}
+
+}  // namespace
+
+bool ParseCountText(const std::string& text, std::int16_t& value) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  if (begin < end && text[begin] == '+') {
+    ++begin;
+    if (begin < end && text[begin] == '-') return false;
+  }
+  if (begin == end) return false;
+  long number = 0;
+  const char* first = text.data() + begin;
+  const char* last = text.data() + end;
+  auto [stop, error] = std::from_chars(first, last, number);
+  if (error != std::errc() || stop != last) return false;
+  if (number < INT16_MIN || number > INT16_MAX) return false;
+  value = static_cast<std::int16_t>(number);
+  return true;
+}
+
+OptionsPanel::OptionsPanel(MainDialog* mainWindow, ProfileSettings& settings)
+    : mainWindow(mainWindow), settings(settings) {}
+
+bool OptionsPanel::Create() {
+  const DialogTemplate& layout = BuiltInTemplate(103);
+  if (!wxPanel::Create(mainWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                       TemplateWindowStyle(layout))) {
+    return false;
+  }
+  Hide();
+  SetSize(TemplateClientSize(this, layout));
+  controls = BuildControls(this, layout);
+  spin = controls.Get<UpDownButton>(kCountSpin);
+  created = true;
+
+  Route(wxEVT_CHECKBOX, kAlwaysOnTop, &OptionsPanel::OnAlwaysOnTop);
+  Route(wxEVT_CHOICE, kLevelList, &OptionsPanel::OnLevelChanged);
+  Route(wxEVT_CHECKBOX, kCapitalise, &OptionsPanel::OnOptionChanged);
+  Route(wxEVT_BUTTON, kSetDefaultTab, &OptionsPanel::OnSetDefaultTab);
+  Route(wxEVT_TEXT, kCountField, &OptionsPanel::OnOptionChanged);
+  Route(wxEVT_CHECKBOX, kToolTips, &OptionsPanel::OnToolTipsToggled);
+  return OnInitDialog();
+}
+
+template <typename Event>
+void OptionsPanel::Route(const wxEventTypeTag<Event>& type, int id,
+                         void (OptionsPanel::*handler)()) {
+  Bind(
+      type,
+      [this, handler](Event&) {
+        if (!exchanging) (this->*handler)();
+      },
+      id);
+}
+
+wxTextCtrl* OptionsPanel::CountField() const { return controls.Get<wxTextCtrl>(kCountField); }
+
+wxCheckBox* OptionsPanel::CheckBox(int id) const { return controls.Get<wxCheckBox>(id); }
+
+wxChoice* OptionsPanel::LevelList() const { return controls.Get<wxChoice>(kLevelList); }
+
+bool OptionsPanel::OnInitDialog() {
+  initialising = true;
+  // The list's entries come with the template; then the constructor's values are shown.
+  UpdateData(false);
+  spin->SetBuddyRange(kMinimumCount, kMaximumCount);
+
+  insultCount = static_cast<std::int16_t>(
+      settings.ReadInt(kSettingsSection, kNumKey.name, kNumKey.defaultValue));
+  capitalise = settings.ReadInt(kSettingsSection, kCapsKey.name, kCapsKey.defaultValue);
+  alwaysOnTop = settings.ReadInt(kSettingsSection, kOnTopKey.name, kOnTopKey.defaultValue);
+  offenceLevel = settings.ReadInt(kSettingsSection, kLevelKey.name, kLevelKey.defaultValue);
+  tooltipsOn = settings.ReadInt(kSettingsSection, kTooltipsKey.name, kTooltipsKey.defaultValue);
+
+  for (const Tip& tip : kTips) toolTips.Add(controls.Window(tip.id), tip.text);
+  toolTips.Activate(tooltipsOn != 0);
+
+  UpdateData(false);
+  initialising = false;
+  return true;
+}
+
+bool OptionsPanel::UpdateData(bool saveAndValidate) {
+  if (!created) return false;
+  // Notifications raised by the exchange itself (text set, focus moved) are not dispatched.
+  const bool wasExchanging = exchanging;
+  exchanging = true;
+  const bool ok = DoDataExchange(saveAndValidate);
+  exchanging = wasExchanging;
+  return ok;
+}
+
+void OptionsPanel::FailAtCount(const char* message) {
+  CurrentPlatform().ShowMessage(mainWindow, message);
+  wxTextCtrl* field = CountField();
+  field->SetFocus();
+  field->SelectAll();
+}
+
+bool OptionsPanel::ExchangeCount(bool saveAndValidate) {
+  wxTextCtrl* field = CountField();
+  if (!saveAndValidate) {
+    field->ChangeValue(wxString::Format("%d", static_cast<int>(insultCount)));
+    return true;
+  }
+  std::int16_t value = 0;
+  if (!ParseCountText(FromWx(field->GetValue()), value)) {
+    FailAtCount(kNotAnInteger);
+    return false;
+  }
+  insultCount = value;
+  if (insultCount < kMinimumCount || insultCount > kMaximumCount) {
+    FailAtCount(RangeMessage(kMinimumCount, kMaximumCount).c_str());
+    return false;
+  }
+  return true;
+}
+
+bool OptionsPanel::DoDataExchange(bool saveAndValidate) {
+  if (!ExchangeCount(saveAndValidate)) return false;
+
+  struct CheckField {
+    int id;
+    std::int32_t* field;
+  };
+  const CheckField checks[] = {{kCapitalise, &capitalise}, {kAlwaysOnTop, &alwaysOnTop}};
+  auto exchangeCheck = [&](const CheckField& check) {
+    wxCheckBox* box = CheckBox(check.id);
+    if (saveAndValidate) {
+      *check.field = box->GetValue() ? 1 : 0;
+    } else {
+      if (*check.field < 0 || *check.field > 2) *check.field = 0;
+      box->SetValue(*check.field != 0);
+    }
+  };
+  for (const CheckField& check : checks) exchangeCheck(check);
+
+  wxChoice* list = LevelList();
+  if (saveAndValidate) {
+    offenceLevel = list->GetSelection();
+  } else {
+    const bool listed = offenceLevel >= 0 && offenceLevel < static_cast<int>(list->GetCount());
+    list->SetSelection(listed ? offenceLevel : wxNOT_FOUND);
+  }
+
+  exchangeCheck({kToolTips, &tooltipsOn});
+  return true;
+}
+
+void OptionsPanel::SaveOptions() {
+  if (initialising) return;
+  UpdateData(true);
+  const std::int32_t values[] = {insultCount, capitalise, alwaysOnTop, offenceLevel, tooltipsOn};
+  for (std::size_t i = 0; i < std::size(kOptionKeys); ++i) {
+    settings.WriteInt(kSettingsSection, kOptionKeys[i].name, values[i], 10);
+  }
+}
+
+void OptionsPanel::OnOptionChanged() {
+  if (!initialising) SaveOptions();
+}
+
+void OptionsPanel::OnAlwaysOnTop() {
+  UpdateData(true);
+  mainWindow->SetAlwaysOnTop(alwaysOnTop != 0);
+  if (!initialising) SaveOptions();
+}
+
+void OptionsPanel::OnLevelChanged() {
+  if (initialising) return;
+  UpdateData(true);
+  if (offenceLevel == 1) CurrentPlatform().ShowMessage(mainWindow, kLevelWarning);
+  mainWindow->RefreshModernTab();
+  SaveOptions();
+}
+
+void OptionsPanel::OnSetDefaultTab() {
+  if (initialising) return;
+  settings.WriteInt(kSettingsSection, kTabKey.name, mainWindow->StyleTabs()->GetSelection(), 10);
+}
+
+void OptionsPanel::OnToolTipsToggled() {
+  UpdateData(true);
+  mainWindow->ActivateTooltips();
+  toolTips.Activate(tooltipsOn != 0);
+  if (!initialising) settings.WriteInt(kSettingsSection, kTooltipsKey.name, tooltipsOn, 10);
+}
+
+}  // namespace scornsmith

@@ -1,0 +1,89 @@
+// The fold-out options panel of the main window: insults per press, capitals, always on top,
+// the offensiveness level and tooltips, each saved to the profile the moment it changes.
+#pragma once
+
+#include <wx/panel.h>
+
+#include <cstdint>
+
+#include "ui/dialog_builder.h"
+#include "ui/tooltip_table.h"
+
+class wxCheckBox;
+class wxChoice;
+class wxTextCtrl;
+
+namespace scornsmith {
+
+class MainDialog;
+class ProfileSettings;
+
+class OptionsPanel : public wxPanel {
+ public:
+  // Control ids of template 103.
+  enum : int {
+    kCountField = 1017,
+    kCountSpin = 1018,
+    kCapitalise = 1019,
+    kAlwaysOnTop = 1022,
+    kLevelList = 1023,
+    kSetDefaultTab = 1024,
+    kToolTips = 1029,
+  };
+
+  OptionsPanel(MainDialog* mainWindow, ProfileSettings& settings);
+
+  // Makes the hidden window from template 103 inside the main window and initialises it from
+  // the profile; false when the window could not be made.
+  bool Create();
+  bool Created() const { return created; }
+
+  // true: reads the controls into the fields, stopping at the count when it is no number or
+  // outside 1 to 500 (with a message); false: shows the fields in the controls. False when
+  // reading stopped.
+  bool UpdateData(bool saveAndValidate);
+
+  wxTextCtrl* CountField() const;
+  UpDownButton* CountSpin() const { return spin; }
+  wxCheckBox* CheckBox(int id) const;
+  wxChoice* LevelList() const;
+  wxWindow* Control(int id) const { return controls.Window(id); }
+  const TooltipTable& Tooltips() const { return toolTips; }
+
+  std::int16_t insultCount = 1;
+  std::int32_t capitalise = 1;
+  std::int32_t alwaysOnTop = 0;
+  std::int32_t offenceLevel = -1;
+  std::int32_t tooltipsOn = 0;
+
+ private:
+  bool OnInitDialog();
+  // Runs the exchange steps in order; false at the first failure.
+  bool DoDataExchange(bool saveAndValidate);
+  bool ExchangeCount(bool saveAndValidate);
+  void FailAtCount(const char* message);
+  void SaveOptions();
+  void OnOptionChanged();
+  void OnAlwaysOnTop();
+  void OnLevelChanged();
+  void OnSetDefaultTab();
+  void OnToolTipsToggled();
+  // Wraps a handler so that notifications raised by an exchange never reach it.
+  template <typename Event>
+  void Route(const wxEventTypeTag<Event>& type, int id, void (OptionsPanel::*handler)());
+
+  MainDialog* mainWindow;
+  ProfileSettings& settings;
+  BuiltControls controls;
+  UpDownButton* spin = nullptr;
+  TooltipTable toolTips;
+  bool initialising = true;
+  bool exchanging = false;
+  bool created = false;
+};
+
+// Reads an integer as the count field's exchange does: blanks and tabs around it, one optional
+// sign, decimal digits, within the signed 16-bit range. False for anything else.
+bool ParseCountText(const std::string& text, std::int16_t& value);
+
+}  // namespace scornsmith

@@ -1,0 +1,21 @@
+#include "ui/platform.h"
+
+#include "ui/desktop_platform.h"
+
+namespace scornsmith {
+namespace {
+
+Platform* installed = nullptr;
+
+}  // namespace
+
+Platform& CurrentPlatform() {
+  static DesktopPlatform desktop;
+  return installed ? *installed : desktop;
+}
+
+PlatformScope::PlatformScope(Platform& platform) : previous(installed) { installed = &platform; }
+
+PlatformScope::~PlatformScope() { installed = previous; }
+
+}  // namespace scornsmith
