@@ -1,0 +1,26 @@
+# The Debian package, made with "cpack -G DEB" in the build directory. Library dependencies are
+# computed from the installed programs by dpkg-shlibdeps.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME scornsmith)
+set(CPACK_PACKAGE_VENDOR "The Scornsmith developers")
+set(CPACK_PACKAGE_CONTACT "The Scornsmith developers <${SCORNSMITH_FEEDBACK_ADDRESS}>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "silly little program that composes insults")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Scornsmith composes insults in an Arabian, a Shakespearean or a modern style, keeps a history\n\
+of each style and copies the insults to the clipboard. The command-line tool scornsmith-cli\n\
+prints insults and packs your own word lists into data files.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${SCORNSMITH_WEB_PAGE_ADDRESS})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The feedback mail goes through xdg-email; without it the program says so and goes on.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

@@ -1,0 +1,313 @@
+#!/usr/bin/env bash
+# Checks an installation of the build the way a user meets it: install_test.sh STEP, where STEP is
+# setup (install into a temporary prefix), files, validate, cli, desktop, package or cleanup.
+# The environment (set by tests/install/CMakeLists.txt) names the build, the work folder and
+# which parts the build has. Exit status 77 marks a skipped step.
+set -euo pipefail
+
+build=${SCORNSMITH_BUILD_DIR:?}
+work=${SCORNSMITH_INSTALL_TEST_DIR:?}
+version=${SCORNSMITH_VERSION:?}
+have_ui=${SCORNSMITH_HAVE_UI:-0}
+have_icons=${SCORNSMITH_HAVE_ICONS:-0}
+app_id=org.scornsmith.Scornsmith
+prefix=$work/prefix
+icon_sizes=(16 32 48 64 128 256)
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+finish() {
+  if ((failures)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "all checks passed"
+}
+
+# A fresh directory under the work folder, away from the prefix and its data files.
+scratch() {
+  mkdir -p "$work/scratch"
+  mktemp -d "$work/scratch/$1.XXXXXX"
+}
+
+# Installs through the component so that the build's own install_manifest.txt, which a user
+# needs for uninstalling, is left alone.
+step_setup() {
+  rm -rf "$work"
+  mkdir -p "$work"
+  cmake --install "$build" --prefix "$prefix" --component Unspecified >"$work/install.log"
+  echo "installed into $prefix"
+}
+
+# Prints the installed files the build must produce, one relative path per line.
+expected_files() {
+  echo bin/scornsmith-cli
+  echo share/man/man1/scornsmith-cli.1.gz
+  echo share/scornsmith/insultdata.dat
+  echo share/scornsmith/Scornsmith.html
+  echo share/scornsmith/ReadMe.txt
+  if ((have_ui)); then
+    echo bin/scornsmith
+    echo libexec/scornsmith/scornsmith
+    echo share/man/man1/scornsmith.1.gz
+    echo "share/applications/$app_id.desktop"
+    echo "share/metainfo/$app_id.metainfo.xml"
+  fi
+  if ((have_icons)); then
+    for size in "${icon_sizes[@]}"; do
+      echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    done
+    echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+  fi
+}
+
+# desktop_key FILE KEY: the value of KEY in the [Desktop Entry] group.
+desktop_key() {
+  sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1" | head -n 1
+}
+
+step_files() {
+  local path
+  while read -r path; do
+    [[ -f "$prefix/$path" && -s "$prefix/$path" ]] || fail "missing or empty: $path"
+  done < <(expected_files)
+  for path in bin/scornsmith-cli bin/scornsmith libexec/scornsmith/scornsmith; do
+    [[ -e "$prefix/$path" && ! -x "$prefix/$path" ]] && fail "not executable: $path"
+  done
+
+  # Man pages: valid gzip, rendered without a groff warning, and of this version.
+  local page text warnings
+  for page in "$prefix"/share/man/man1/*.1.gz; do
+    [[ -e "$page" ]] || continue
+    gzip -t "$page" || fail "broken gzip: $page"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || true
+    [[ -z "$warnings" ]] || fail "man page warnings in ${page##*/}: $warnings"
+    text=$(gzip -dc "$page" | grep -m 1 '^\.TH') || true
+    [[ "$text" == *"Scornsmith $version"* ]] ||
+      fail "${page##*/} names another version than $version: $text"
+  done
+
+  if ((have_ui)); then
+    local entry=$prefix/share/applications/$app_id.desktop
+    if [[ -f "$entry" ]]; then
+      local exec_path work_dir icon
+      exec_path=$(desktop_key "$entry" Exec)
+      work_dir=$(desktop_key "$entry" Path)
+      icon=$(desktop_key "$entry" Icon)
+      [[ "$exec_path" == "$prefix/bin/scornsmith" ]] ||
+        fail "Exec= is '$exec_path', not the installed launcher $prefix/bin/scornsmith"
+      [[ "$work_dir" == "$prefix/share/scornsmith" && -f "$work_dir/insultdata.dat" ]] ||
+        fail "Path= is '$work_dir', not the installed data directory holding insultdata.dat"
+      [[ "$icon" == "$app_id" ]] || fail "Icon= is '$icon', not $app_id"
+    fi
+    local metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+    if [[ -f "$metainfo" ]]; then
+      grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "the metainfo does not launch $app_id.desktop"
+      grep -q "<release version=\"$version\"" "$metainfo" ||
+        fail "the metainfo has no release $version"
+      grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo has no screenshot"
+    fi
+  fi
+
+  # Each icon holds a picture of the size its folder promises.
+  if ((have_icons)); then
+    local size png described
+    for size in "${icon_sizes[@]}"; do
+      png=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+      [[ -f "$png" ]] || continue
+      described=$(file -b "$png")
+      [[ "$described" == "PNG image data, $size x $size,"* ]] ||
+        fail "${size}x${size} icon is $described"
+    done
+  fi
+  finish
+}
+
+step_validate() {
+  ((have_ui)) || skip "the build has no desktop program, so no desktop entry or metainfo"
+  local entry=$prefix/share/applications/$app_id.desktop
+  local metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+  local out
+  # desktop-file-validate reports hints with status 0: a clean entry gives no output at all.
+  out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate failed: $out"
+  [[ -z "$out" ]] && echo "desktop-file-validate: clean" || fail "desktop-file-validate: $out"
+  out=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
+    fail "appstreamcli validate failed: $out"
+  echo "$out"
+  out=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) ||
+    fail "appstreamcli validate-tree failed: $out"
+  finish
+}
+
+# Packs a data file whose every list holds one word that the shipped lists do not have.
+make_own_data_file() {
+  local dir=$1 cli=$2 key
+  {
+    for key in $(seq 0 11); do
+      printf '[%d]\nHomebrewed%d\n' "$key" "$key"
+    done
+  } >"$dir/own.words"
+  "$cli" pack "$dir/own.words" -o "$dir/insultdata.dat" >/dev/null
+}
+
+step_cli() {
+  local cli=$prefix/bin/scornsmith-cli
+  [[ -x "$cli" ]] || { fail "no installed scornsmith-cli"; finish; }
+  "$cli" --help 2>&1 | grep -q -- '--count' ||
+    skip "scornsmith-cli has no generate command yet (no --count in its --help)"
+
+  # From a directory without a data file, the installed copy is found from the program's place,
+  # also when the whole tree has moved elsewhere.
+  local elsewhere moved out lines
+  elsewhere=$(scratch cli)
+  moved=$(scratch moved)
+  cp -a "$prefix/." "$moved/"
+  local program
+  for program in "$cli" "$moved/bin/scornsmith-cli"; do
+    out=$(cd "$elsewhere" && "$program" -n 3 --seed 42 -s arabian 2>&1) ||
+      { fail "$program -n 3 failed: $out"; continue; }
+    lines=$(printf '%s\n' "$out" | grep -c '^May [^ ]') || true
+    [[ "$lines" == 3 ]] || fail "$program printed no 3 Arabian insults: $out"
+    [[ "$out" != *'????'* ]] || fail "$program found no words: $out"
+    echo "$program: $(printf '%s\n' "$out" | head -n 1)"
+  done
+  out=$(cd "$elsewhere" && "$cli" --combinations 2>&1) || fail "--combinations failed: $out"
+  [[ "$out" =~ ^[1-9][0-9,]*\ combinations\ available$ ]] ||
+    fail "--combinations from another directory gives '$out'"
+
+  # A data file in the current directory wins over the installed one.
+  local own
+  own=$(scratch own)
+  make_own_data_file "$own" "$cli"
+  out=$(cd "$own" && "$cli" -n 2 --seed 7 2>&1) || fail "with its own data file: $out"
+  [[ "$out" == *Homebrewed* ]] || fail "the current directory's insultdata.dat was not used: $out"
+  finish
+}
+
+# Waits up to $2 seconds for a visible window named exactly $1; prints its id.
+wait_for_window() {
+  local name=$1 seconds=$2 id i
+  for ((i = 0; i < seconds * 10; i++)); do
+    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n 1) || true
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Names of the visible windows, for a failure message.
+visible_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    printf "'%s' " "$(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+
+# Starts the installed desktop program in directory $1 and prints the text its window shows,
+# taken the way a user takes it: "Copy to clipboard" (Alt+C), then the clipboard's content.
+shown_text() {
+  local dir=$1 config pid id text="" i
+  config=$(scratch config)
+  (cd "$dir" && exec env XDG_CONFIG_HOME="$config" "$prefix/bin/scornsmith") \
+    >"$config/program.log" 2>&1 &
+  pid=$!
+  if ! id=$(wait_for_window Scornsmith 20); then
+    echo "no Scornsmith window appeared; visible: $(visible_windows)" >&2
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return 1
+  fi
+  for ((i = 0; i < 50; i++)); do
+    timeout 5 xdotool windowfocus --sync "$id" key --clearmodifiers alt+c 2>/dev/null || true
+    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || true
+    [[ -n "$text" ]] && break
+    sleep 0.1
+  done
+  if [[ -z "$text" ]]; then
+    echo "the window put no text on the clipboard; visible: $(visible_windows)" >&2
+  fi
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  printf '%s\n' "$text"
+}
+
+step_desktop() {
+  ((have_ui)) || skip "the build has no desktop program"
+  # An X server of its own: window tests running at the same time must not take the focus or the
+  # clipboard from under this one.
+  if [[ -z "${SCORNSMITH_INSTALL_TEST_XVFB:-}" ]]; then
+    SCORNSMITH_INSTALL_TEST_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" desktop
+  fi
+  local elsewhere text own
+  elsewhere=$(scratch desktop)
+  text=$(shown_text "$elsewhere") || true
+  if [[ -z "$text" ]]; then
+    fail "started in another directory, the program showed no text"
+  else
+    echo "shown: $(printf '%s\n' "$text" | head -n 1)"
+    [[ "$text" != *'????'* ]] || fail "the program found no words: $text"
+    [[ "$text" =~ ^(May|Thou|You)\ [^\ ] ]] || fail "the shown text is no insult: $text"
+  fi
+
+  own=$(scratch own-desktop)
+  make_own_data_file "$own" "$prefix/bin/scornsmith-cli"
+  text=$(shown_text "$own") || true
+  [[ "$text" == *Homebrewed* ]] ||
+    fail "started beside its own insultdata.dat, the program showed '$text'"
+  finish
+}
+
+# Builds the Debian package into a scratch folder and checks its fields and contents.
+step_package() {
+  command -v dpkg-deb >/dev/null || skip "no dpkg-deb on this machine"
+  local out=$work-package deb root depends
+  rm -rf "$out"
+  mkdir -p "$out"
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" \
+    -D "CPACK_INSTALL_CMAKE_PROJECTS=$build;Scornsmith;Unspecified;/" >"$out/cpack.log" 2>&1 ||
+    { cat "$out/cpack.log" >&2; fail "cpack -G DEB failed"; finish; }
+  deb=$(find "$out" -maxdepth 1 -name 'scornsmith_*.deb' | head -n 1)
+  [[ -n "$deb" ]] || { fail "cpack made no scornsmith_*.deb"; finish; }
+  [[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "package version is not $version"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  [[ "$depends" == *libc6* ]] || fail "Depends lacks the C library: $depends"
+  if ((have_ui)); then
+    [[ "$depends" == *libwxgtk3* ]] || fail "Depends lacks wxWidgets: $depends"
+  fi
+  root=$out/root
+  dpkg-deb -x "$deb" "$root"
+  local path
+  while read -r path; do
+    [[ -f "$root/usr/$path" ]] || fail "the package lacks /usr/$path"
+  done < <(expected_files)
+  if ((have_ui)); then
+    local entry=$root/usr/share/applications/$app_id.desktop
+    [[ "$(desktop_key "$entry" Path)" == /usr/share/scornsmith ]] ||
+      fail "the packaged desktop entry's Path= is $(desktop_key "$entry" Path)"
+    [[ "$(desktop_key "$entry" Exec)" == /usr/bin/scornsmith ]] ||
+      fail "the packaged desktop entry's Exec= is $(desktop_key "$entry" Exec)"
+  fi
+  echo "$(basename "$deb"): Depends: $depends"
+  ((failures)) || rm -rf "$out"
+  finish
+}
+
+step_cleanup() {
+  rm -rf "$work"
+}
+
+case ${1:-} in
+  setup | files | validate | cli | desktop | package | cleanup) "step_$1" ;;
+  *)
+    echo "usage: $0 setup|files|validate|cli|desktop|package|cleanup" >&2
+    exit 2
+    ;;
+esac
