@@ -11,7 +11,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace scornsmith {
@@ -49,7 +48,7 @@ wxWindow* Make(wxWindow* parent, const ControlTemplate& c, wxPoint pos, wxSize s
   const int id = c.id == kNoId ? wxID_ANY : WxId(c.id);
   const wxString text = wxString::FromUTF8(c.text);
   if (c.kind == "button") {
-    auto* button = new wxButton(parent, id, text, pos, size);
+    auto* button = new wxButton(parent, id, text, pos, size, wxBU_EXACTFIT);
     if (c.Has("default")) button->SetDefault();
     return button;
   }
@@ -111,6 +110,10 @@ bool GrowsToBestHeight(const ControlTemplate& c) {
   return c.kind == "button" || c.kind == "checkbox" || c.kind == "static" || c.kind == "updown";
 }
 
+bool GrowsToBestWidth(const ControlTemplate& c) {
+  return c.kind == "button" || c.kind == "static" || c.kind == "checkbox";
+}
+
 }  // namespace
 
 wxWindow* BuiltControls::Window(int id) const {
@@ -147,12 +150,25 @@ BuiltControls BuildControls(wxWindow* parent, const DialogTemplate& dialog,
     const wxPoint pos = parent->ConvertDialogToPixels(wxPoint(c->x, c->y));
     const wxSize size = parent->ConvertDialogToPixels(wxSize(c->width, c->height));
     wxWindow* window = Make(parent, *c, pos, size, images);
-    if (GrowsToBestHeight(*c)) {
-      const int best = window->GetBestSize().y;
-      if (best > size.y) {
-        window->SetSize(pos.x, pos.y - (best - size.y) / 2, size.x, best);
-      }
+    wxRect rect(pos, size);
+    const wxSize best = window->GetBestSize();
+    if (GrowsToBestHeight(*c) && best.y > rect.height) {
+      rect.y -= (best.y - rect.height) / 2;
+      rect.height = best.y;
     }
+    // GTK's fonts run wider than the dialog-unit estimate, and its buttons keep a padding that
+    // a narrow template button ("<") cannot hold: such controls grow to fit their text, away
+    // from the side they are aligned to.
+    if (GrowsToBestWidth(*c) && best.x > rect.width) {
+      const int extra = best.x - rect.width;
+      if (c->Has("lefttext") || c->Has("right")) {
+        rect.x -= extra;
+      } else if (c->kind == "button" || c->Has("center")) {
+        rect.x -= extra / 2;
+      }
+      rect.width = best.x;
+    }
+    if (rect != wxRect(pos, size)) window->SetSize(rect);
     made[c] = window;
   }
   wxWindow* previous = nullptr;
@@ -195,52 +211,6 @@ long TemplateWindowStyle(const DialogTemplate& dialog) {
   if (dialog.Has("maximizebox")) style |= wxMAXIMIZE_BOX;
   if (dialog.Has("resizable")) style |= wxRESIZE_BORDER;
   return style;
-}
-
-UpDownButton::UpDownButton(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
-    : wxSpinButton(parent, id, pos, size, wxSP_VERTICAL | wxSP_ARROW_KEYS) {
-  // The buddy's text is the value; the button's own stays in the middle and every change of it
-  // is refused, so both arrows always answer.
-  wxSpinButton::SetRange(-1, 1);
-  wxSpinButton::SetValue(0);
-  Bind(wxEVT_SPIN_UP, [this](wxSpinEvent& event) {
-    event.Veto();
-    Step(+1);
-  });
-  Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent& event) {
-    event.Veto();
-    Step(-1);
-  });
-}
-
-void UpDownButton::SetBuddy(wxTextCtrl* newBuddy) {
-  buddy = newBuddy;
-  buddy->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_UP) {
-      Step(+1);
-    } else if (event.GetKeyCode() == WXK_DOWN) {
-      Step(-1);
-    } else {
-      event.Skip();
-    }
-  });
-}
-
-void UpDownButton::SetBuddyRange(int newMinimum, int newMaximum) {
-  minimum = std::min(newMinimum, newMaximum);
-  maximum = std::max(newMinimum, newMaximum);
-  position = std::clamp(position, minimum, maximum);
-}
-
-void UpDownButton::Step(int delta) {
-  if (!buddy) return;
-  const std::string text = buddy->GetValue().ToStdString();
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size()) position = value;
-  position = std::clamp(position + delta, minimum, maximum);
-  const wxString digits = wxString::Format("%d", position);
-  if (digits != buddy->GetValue()) buddy->SetValue(digits);
 }
 
 }  // namespace scornsmith

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <wx/bmpbndl.h>
-#include <wx/spinbutt.h>
 #include <wx/window.h>
 
 #include <functional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "ui/dialog_template.h"
+#include "ui/up_down_button.h"
 
 class wxTextCtrl;
 
@@ -50,23 +50,5 @@ long TemplateWindowStyle(const DialogTemplate& dialog);
 
 // The wx id of a template control id: 1 and 2 are the dialog's OK and Cancel.
 int WxId(int templateId);
-
-// An up-down control whose buddy is the edit before it: each step reads the buddy's number,
-// moves it by one within the range and writes it back as digits when it changed.
-class UpDownButton : public wxSpinButton {
- public:
-  UpDownButton(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size);
-  void SetBuddy(wxTextCtrl* buddy);
-  wxTextCtrl* Buddy() const { return buddy; }
-  void SetBuddyRange(int minimum, int maximum);
-  // One step up (+1) or down (-1), as a click on an arrow or an arrow key in the buddy does.
-  void Step(int delta);
-
- private:
-  wxTextCtrl* buddy = nullptr;
-  int minimum = 0;
-  int maximum = 100;
-  int position = 0;  // used when the buddy's text is no number
-};
 
 }  // namespace scornsmith
