@@ -2,6 +2,7 @@
 // engine's text for the given style, count and seed as UTF-8 lines.
 #include "cli/generate_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/code_page.h"
 #include "data/data_file_location.h"
@@ -138,15 +140,32 @@ void RequireWords(const InsultEngine& engine, StyleIndex style, const std::strin
   }
 }
 
-// The engine's text as the terminal expects it: "\n" line ends, UTF-8.
-std::string ToOutput(std::string text) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    text[kept++] = text[i];
+// The engine's text as the terminal expects it: "\n" line ends, UTF-8. ASCII passes through
+// in whole runs; only the runs of other bytes go through the code-page conversion.
+std::string ToOutput(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t end = i;
+    while (end < text.size() && isAscii(text[end])) ++end;
+    const std::string_view run = text.substr(0, end);
+    while (i < end) {
+      // A CR before an LF is dropped; any other CR is kept.
+      const std::size_t cr = std::min(run.find('\r', i), end);
+      out.append(text, i, cr - i);
+      i = cr;
+      if (i < end) {
+        if (i + 1 >= text.size() || text[i + 1] != '\n') out.push_back('\r');
+        ++i;
+      }
+    }
+    while (end < text.size() && !isAscii(text[end])) ++end;
+    if (end > i) out.append(Cp1252ToUtf8(text.substr(i, end - i)));
+    i = end;
   }
-  text.resize(kept);
-  return Cp1252ToUtf8(text);
+  return out;
 }
 
 void Write(const std::string& text) {
