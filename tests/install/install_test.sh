@@ -161,27 +161,31 @@ make_own_data_file() {
 step_cli() {
   local cli=$prefix/bin/scornsmith-cli
   [[ -x "$cli" ]] || { fail "no installed scornsmith-cli"; finish; }
-  "$cli" --help 2>&1 | grep -q -- '--count' ||
-    skip "scornsmith-cli has no generate command yet (no --count in its --help)"
+  "$cli" --help 2>&1 | grep -q 'generate' ||
+    skip "scornsmith-cli has no generate command yet (none in its --help)"
 
   # From a directory without a data file, the installed copy is found from the program's place,
-  # also when the whole tree has moved elsewhere.
-  local elsewhere moved out lines
+  # also when the whole tree has moved elsewhere: the output equals the one with that file named.
+  local installed=$prefix/share/scornsmith/insultdata.dat
+  local elsewhere moved out expected lines program
   elsewhere=$(scratch cli)
   moved=$(scratch moved)
   cp -a "$prefix/." "$moved/"
-  local program
+  expected=$("$cli" -n 3 --seed 42 -s arabian -d "$installed" 2>&1) ||
+    fail "with the installed data file named: $expected"
   for program in "$cli" "$moved/bin/scornsmith-cli"; do
     out=$(cd "$elsewhere" && "$program" -n 3 --seed 42 -s arabian 2>&1) ||
       { fail "$program -n 3 failed: $out"; continue; }
     lines=$(printf '%s\n' "$out" | grep -c '^May [^ ]') || true
     [[ "$lines" == 3 ]] || fail "$program printed no 3 Arabian insults: $out"
     [[ "$out" != *'????'* ]] || fail "$program found no words: $out"
+    [[ "$out" == "$expected" ]] || fail "$program did not read the installed data file: $out"
     echo "$program: $(printf '%s\n' "$out" | head -n 1)"
   done
+  expected=$("$cli" --combinations -d "$installed" 2>&1) || true
   out=$(cd "$elsewhere" && "$cli" --combinations 2>&1) || fail "--combinations failed: $out"
-  [[ "$out" =~ ^[1-9][0-9,]*\ combinations\ available$ ]] ||
-    fail "--combinations from another directory gives '$out'"
+  [[ "$out" =~ ^[0-9][0-9,]*\ combinations\ available$ && "$out" == "$expected" ]] ||
+    fail "--combinations from another directory gives '$out', not '$expected'"
 
   # A data file in the current directory wins over the installed one.
   local own
@@ -189,6 +193,13 @@ step_cli() {
   make_own_data_file "$own" "$cli"
   out=$(cd "$own" && "$cli" -n 2 --seed 7 2>&1) || fail "with its own data file: $out"
   [[ "$out" == *Homebrewed* ]] || fail "the current directory's insultdata.dat was not used: $out"
+
+  # The man page documents every option that --help names.
+  local page=$prefix/share/man/man1/scornsmith-cli.1.gz manual option
+  manual=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null) || true
+  for option in $("$cli" --help | grep -oE '(^|[[ ])--?[a-z][a-z-]*' | tr -d '[ ' | sort -u); do
+    grep -qF -- "$option" <<<"$manual" || fail "the man page does not mention $option"
+  done
   finish
 }
 
