@@ -53,8 +53,9 @@ void BM_Generate(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters["ns_per_insult"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * count * 1e-9,
+  // Seconds per insult, printed with an SI prefix (n for nanoseconds).
+  state.counters["time_per_insult"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["bytes_per_text"] = static_cast<double>(textBytes);
 }
