@@ -1,0 +1,136 @@
+// Checks the embedded pictures against their SVG sources and against the drawing rules that the
+// toolkit's small SVG renderer needs.
+#include "images/embedded_images.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace scornsmith::images {
+namespace {
+
+struct Drawing {
+  const char* file;
+  EmbeddedImage image;
+  int width;  // the size the window shows it at
+  int height;
+};
+
+std::vector<Drawing> AllDrawings() {
+  return {
+      {"arabian.svg", ArabianPicture(), 87, 150},
+      {"shakespearean.svg", ShakespeareanPicture(), 123, 157},
+      {"modern.svg", ModernPicture(), 104, 83},
+      {"icon-16.svg", IconImage(16), 16, 16},
+      {"icon.svg", IconImage(32), 32, 32},
+  };
+}
+
+std::string ReadSource(const char* file) {
+  const std::string path = std::string(SCORNSMITH_TEST_SOURCE_DIR) + "/res/images/" + file;
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot open " << path;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The value of attribute NAME in TAG, or "" when the tag has none.
+std::string Attribute(const std::string& tag, const std::string& name) {
+  const std::regex pattern("\\s" + name + "=\"([^\"]*)\"");
+  std::smatch match;
+  return std::regex_search(tag, match, pattern) ? match[1].str() : std::string();
+}
+
+std::vector<std::string> Tags(const std::string& svg, const std::string& element) {
+  std::vector<std::string> tags;
+  const std::regex pattern("<" + element + "\\b[^>]*>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern);
+       it != std::sregex_iterator(); ++it) {
+    tags.push_back(it->str());
+  }
+  return tags;
+}
+
+TEST(EmbeddedImages, HoldTheSourceBytesExactly) {
+  for (const Drawing& d : AllDrawings()) {
+    SCOPED_TRACE(d.file);
+    const std::string source = ReadSource(d.file);
+    ASSERT_NE(d.image.data, nullptr);
+    ASSERT_EQ(d.image.size, source.size());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.image.data), d.image.size), source);
+  }
+}
+
+TEST(EmbeddedImages, ViewBoxMatchesTheShownSize) {
+  for (const Drawing& d : AllDrawings()) {
+    SCOPED_TRACE(d.file);
+    const std::vector<std::string> roots = Tags(ReadSource(d.file), "svg");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(Attribute(roots[0], "width"), std::to_string(d.width));
+    EXPECT_EQ(Attribute(roots[0], "height"), std::to_string(d.height));
+    EXPECT_EQ(Attribute(roots[0], "viewBox"),
+              "0 0 " + std::to_string(d.width) + " " + std::to_string(d.height));
+    EXPECT_EQ(d.image.width, d.width);
+    EXPECT_EQ(d.image.height, d.height);
+  }
+}
+
+TEST(EmbeddedImages, IconDrawingSuitsTheSize) {
+  struct Case {
+    int pixels;
+    int grid;
+  };
+  const Case cases[] = {{16, 16}, {23, 16}, {24, 32}, {32, 32}, {48, 32}, {256, 32}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pixels);
+    const EmbeddedImage icon = IconImage(c.pixels);
+    EXPECT_EQ(icon.width, c.grid);
+    EXPECT_EQ(icon.height, c.grid);
+    EXPECT_EQ(icon.data, c.grid == 16 ? IconImage(16).data : IconImage(32).data);
+  }
+  EXPECT_NE(IconImage(16).data, IconImage(32).data);
+}
+
+// The renderer ignores these elements and attributes, so a drawing using them shows wrongly.
+TEST(EmbeddedImages, UseOnlyWhatTheRendererDraws) {
+  const char* elements[] = {"text",   "filter", "mask",  "clipPath",      "pattern", "use",
+                            "symbol", "marker", "style", "foreignObject", "image",   "tspan"};
+  const char* attributes[] = {"filter", "mask", "clip-path", "href", "xlink:href", "class"};
+  for (const Drawing& d : AllDrawings()) {
+    SCOPED_TRACE(d.file);
+    const std::string svg = ReadSource(d.file);
+    for (const char* element : elements) {
+      EXPECT_TRUE(Tags(svg, element).empty()) << "<" << element << "> is not drawn";
+    }
+    for (const char* attribute : attributes) {
+      EXPECT_EQ(svg.find(std::string(" ") + attribute + "="), std::string::npos)
+          << attribute << "= is not drawn";
+    }
+  }
+}
+
+// In bounding-box units the renderer reads a bare number such as x2="1" as one pixel, not as the
+// whole box: gradient coordinates must be percentages there.
+TEST(EmbeddedImages, GradientCoordinatesArePercentages) {
+  const std::regex percentage("-?[0-9.]+%");
+  for (const Drawing& d : AllDrawings()) {
+    SCOPED_TRACE(d.file);
+    const std::string svg = ReadSource(d.file);
+    for (const char* element : {"linearGradient", "radialGradient"}) {
+      for (const std::string& tag : Tags(svg, element)) {
+        if (Attribute(tag, "gradientUnits") == "userSpaceOnUse") continue;
+        for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+          const std::string value = Attribute(tag, name);
+          EXPECT_TRUE(value.empty() || std::regex_match(value, percentage))
+              << tag << ": " << name << "=\"" << value << "\"";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace scornsmith::images
