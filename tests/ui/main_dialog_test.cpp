@@ -1,0 +1,302 @@
+// The main window driven as a user drives it: start-up, the data-file messages, the tabs and
+// their pictures and labels, the history buttons, the clipboard, More / Less and the scroll.
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tooltip.h>
+
+#include <filesystem>
+
+#include "ui/images.h"
+#include "window_test.h"
+
+namespace scornsmith::testing {
+namespace {
+
+std::string LabelText(MainDialog& window) {
+  return static_cast<wxStaticText*>(window.Control(MainDialog::kLabel))->GetLabel().ToStdString();
+}
+
+std::string LeadWord(const std::string& text) { return text.substr(0, text.find(' ')); }
+
+int CountOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class MainDialogTest : public WindowTest {};
+
+TEST_F(MainDialogTest, FirstStartShowsOneArabianInsultAndWritesNothing) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(w.StyleTabs()->GetPageCount(), 2u);
+  EXPECT_EQ(w.StyleTabs()->GetSelection(), 0);
+  EXPECT_EQ(w.ShownPicture(), kArabianPicture);
+  EXPECT_EQ(LeadWord(w.ShownText()), "May");
+  EXPECT_EQ(CountOf(w.ShownText(), "\r\n"), 1);
+  EXPECT_EQ(w.ShownText().substr(w.ShownText().size() - 2), "\r\n");
+  EXPECT_EQ(w.OutputBox()->GetValue().ToStdString(),
+            w.ShownText().substr(0, w.ShownText().size() - 2) + "\n");
+  EXPECT_EQ(LabelText(w), "99,999 combinations available");
+  EXPECT_FALSE(w.Control(MainDialog::kBack)->IsEnabled());
+  EXPECT_FALSE(w.Control(MainDialog::kForward)->IsEnabled());
+  EXPECT_FALSE(Panel().IsShown());
+  EXPECT_FALSE(w.IsAlwaysOnTop());
+  EXPECT_TRUE(w.Tooltips().Active());
+  EXPECT_FALSE(ProfileExists());
+}
+
+TEST_F(MainDialogTest, EachTabShowsItsPictureLabelAndStyle) {
+  WriteDataFile();
+  WriteProfile("level=1\n");
+  MainDialog& w = Open();
+  ASSERT_EQ(w.StyleTabs()->GetPageCount(), 3u);
+  struct Case {
+    int tab;
+    int picture;
+    const char* label;
+    const char* lead;
+  };
+  const Case cases[] = {
+      {1, kShakespeareanPicture, "999 combinations available", "Thou"},
+      {2, kModernPicture, "1,000 combinations available", "You"},
+      {0, kArabianPicture, "99,999 combinations available", "May"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    ChooseTab(c.tab);
+    EXPECT_EQ(w.ShownPicture(), c.picture);
+    EXPECT_EQ(LabelText(w), c.label);
+    EXPECT_EQ(LeadWord(w.ShownText()), c.lead);
+    EXPECT_EQ(w.StyleTabs()->GetPageText(c.tab).ToStdString(),
+              std::string(c.tab == 0   ? "Arabian"
+                          : c.tab == 1 ? "Shakespearean"
+                                       : "Modern"));
+  }
+  // Coming back to a style shows its current text instead of making a new one.
+  const std::string arabian = w.ShownText();
+  ChooseTab(1);
+  ChooseTab(0);
+  EXPECT_EQ(w.ShownText(), arabian);
+  EXPECT_EQ(w.Engine().HistorySize(), 1);
+}
+
+TEST_F(MainDialogTest, DefaultTabFallsBackToTheFirstWhenItNamesNoTab) {
+  WriteDataFile();
+  struct Case {
+    const char* profile;
+    int selected;
+    const char* lead;
+  };
+  const Case cases[] = {
+      {"tab=1\n", 1, "Thou"}, {"tab=2\n", 0, "May"}, {"tab=2\nlevel=1\n", 2, "You"},
+      {"tab=-1\n", 0, "May"}, {"tab=7\n", 0, "May"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile);
+    WriteProfile(c.profile);
+    MainDialog& w = Open();
+    EXPECT_EQ(w.StyleTabs()->GetSelection(), c.selected);
+    EXPECT_EQ(LeadWord(w.ShownText()), c.lead);
+    EXPECT_EQ(w.ShownPicture(), c.selected == 1   ? kShakespeareanPicture
+                                : c.selected == 2 ? kModernPicture
+                                                  : kArabianPicture);
+    Close();
+  }
+}
+
+TEST_F(MainDialogTest, DataFileFailuresAreToldAndTheStylesStayUsable) {
+  struct Case {
+    const char* name;
+    std::function<void(WindowTest&)> prepare;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no file", [](WindowTest&) {},
+       "The following error occurred whilst trying to open insultdata.dat:\n\n\"insultdata.dat "
+       "was not found.\"\n\nPlease write this down and contact the author."},
+      {"another version",
+       [](WindowTest& t) {
+         std::ofstream(t.work + "/insultdata.dat", std::ios::binary)
+             << std::string("\x02\x00\x01\x00\x00\x00", 6);
+       },
+       "Obsolete or incompatible insultdata.dat file.  You probably have the beta version\n"
+       "Please visit the Scornsmith web page to get a current version"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(work + "/insultdata.dat");
+    c.prepare(*this);
+    platform.messages.clear();
+    MainDialog& w = Open();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], c.message);
+    EXPECT_EQ(w.ShownText(), "May ???? ???? ???? ???? ????\r\n");
+    EXPECT_EQ(LabelText(w), "0 combinations available");
+    Close();
+  }
+}
+
+TEST_F(MainDialogTest, DataFileThatBreaksOffNamesTheFileAndLeavesEmptyStyles) {
+  WriteDataFile();
+  const std::string path = work + "/insultdata.dat";
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+  MainDialog& w = Open();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_NE(platform.messages[0].find("insultdata.dat:\n\n\""), std::string::npos);
+  EXPECT_NE(platform.messages[0].find("insultdata.dat", 70), std::string::npos)
+      << "the failure's own text names the file: " << platform.messages[0];
+  EXPECT_EQ(LabelText(w), "0 combinations available");
+  Click(MainDialog::kAgain);
+  EXPECT_EQ(w.ShownText(), "May ???? ???? ???? ???? ????\r\n");
+  ChooseTab(1);
+  EXPECT_EQ(w.ShownText(), "Thou ???? ???? ????\r\n");
+}
+
+TEST_F(MainDialogTest, HistoryButtonsFollowAWalkThroughTheHistory) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  wxWindow* back = w.Control(MainDialog::kBack);
+  wxWindow* forward = w.Control(MainDialog::kForward);
+  const std::string first = w.ShownText();
+  Click(MainDialog::kAgain);
+  const std::string second = w.ShownText();
+  EXPECT_TRUE(back->IsEnabled());
+  EXPECT_FALSE(forward->IsEnabled());
+  Click(MainDialog::kBack);
+  EXPECT_EQ(w.ShownText(), first);
+  EXPECT_EQ(w.OutputBox()->GetValue().ToStdString(), first.substr(0, first.size() - 2) + "\n");
+  EXPECT_FALSE(back->IsEnabled());
+  EXPECT_TRUE(forward->IsEnabled());
+  Click(MainDialog::kForward);
+  EXPECT_EQ(w.ShownText(), second);
+  EXPECT_TRUE(back->IsEnabled());
+  EXPECT_FALSE(forward->IsEnabled());
+}
+
+TEST_F(MainDialogTest, CountZeroShowsTheRangeMessageAndAnEmptyTextJoinsTheHistory) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  TypeCount("0");
+  platform.messages.clear();
+  Click(MainDialog::kAgain);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0], "Please enter an integer between 1 and 500.");
+  EXPECT_EQ(w.ShownText(), "");
+  EXPECT_EQ(w.OutputBox()->GetValue(), "");
+  EXPECT_EQ(w.Engine().HistorySize(), 2);
+  EXPECT_TRUE(w.Control(MainDialog::kBack)->IsEnabled());
+}
+
+TEST_F(MainDialogTest, CopyPutsExactlyTheShownTextOnTheClipboard) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  const std::string first = w.ShownText();
+  Click(MainDialog::kCopy);
+  TypeCount("3");
+  Click(MainDialog::kAgain);
+  Click(MainDialog::kCopy);
+  Click(MainDialog::kBack);
+  Click(MainDialog::kCopy);
+  ASSERT_EQ(platform.clipboard.size(), 3u);
+  EXPECT_EQ(platform.clipboard[0], first);
+  EXPECT_EQ(CountOf(platform.clipboard[1], "\r\n"), 3);
+  EXPECT_EQ(platform.clipboard[1].substr(platform.clipboard[1].size() - 2), "\r\n");
+  EXPECT_EQ(platform.clipboard[2], first);
+}
+
+TEST_F(MainDialogTest, MoreThenLessRestoresTheHeight) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  const wxSize before = w.GetClientSize();
+  const int panelHeight = Panel().GetClientSize().y;
+  ASSERT_GT(panelHeight, 0);
+  auto* more = static_cast<wxButton*>(w.Control(MainDialog::kMore));
+  Click(MainDialog::kMore);
+  PumpUntil([&] { return w.GetClientSize().y == before.y + panelHeight; });
+  EXPECT_EQ(w.GetClientSize(), wxSize(before.x, before.y + panelHeight));
+  EXPECT_TRUE(Panel().IsShown());
+  EXPECT_TRUE(Panel().IsEnabled());
+  EXPECT_EQ(Panel().GetPosition(), wxPoint(0, before.y));
+  EXPECT_EQ(more->GetLabel(), "L&ess <<");
+  Click(MainDialog::kMore);
+  PumpUntil([&] { return w.GetClientSize().y == before.y; });
+  EXPECT_EQ(w.GetClientSize(), before);
+  EXPECT_FALSE(Panel().IsShown());
+  EXPECT_FALSE(Panel().IsEnabled());
+  EXPECT_EQ(more->GetLabel(), "Mor&e >>");
+}
+
+TEST_F(MainDialogTest, MoreThanSixInsultsScrollTheEndIntoView) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  wxTextCtrl* box = w.OutputBox();
+  // Six of the fixture's insults already overflow the box: staying at the top is a choice.
+  auto positionAt = [&](int y) {
+    long position = -1;
+    box->HitTest(wxPoint(4, y), &position);
+    return position;
+  };
+  struct Case {
+    const char* count;
+    bool endInView;
+  };
+  const Case cases[] = {{"6", false}, {"7", true}, {"40", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    TypeCount(c.count);
+    Click(MainDialog::kAgain);
+    Pump();
+    const int bottom = box->GetClientSize().y - 4;
+    const long lastLineStart = box->XYToPosition(0, box->GetNumberOfLines() - 1);
+    if (c.endInView) {
+      PumpUntil([&] { return positionAt(bottom) >= lastLineStart - 200; });
+      EXPECT_GE(positionAt(bottom), lastLineStart - 200);
+      EXPECT_GT(positionAt(4), 0);
+    } else {
+      PumpUntil([&] { return positionAt(4) == 0; });
+      EXPECT_EQ(positionAt(4), 0);
+      EXPECT_LT(positionAt(bottom), lastLineStart);
+    }
+  }
+}
+
+TEST_F(MainDialogTest, TooltipsSavedOffStayOffUntilSwitchedOn) {
+  WriteDataFile();
+  WriteProfile("tooltips=0\n");
+  MainDialog& w = Open();
+  EXPECT_FALSE(w.Tooltips().Active());
+  EXPECT_EQ(w.Control(MainDialog::kAgain)->GetToolTip(), nullptr);
+  EXPECT_EQ(Panel().Control(OptionsPanel::kCapitalise)->GetToolTip(), nullptr);
+  Toggle(OptionsPanel::kToolTips);
+  ASSERT_NE(w.Control(MainDialog::kAgain)->GetToolTip(), nullptr);
+  EXPECT_EQ(w.Control(MainDialog::kAgain)->GetToolTip()->GetTip(), "Generate the insult(s)");
+  ASSERT_NE(Panel().Control(OptionsPanel::kCapitalise)->GetToolTip(), nullptr);
+  EXPECT_EQ(Panel().Control(OptionsPanel::kCapitalise)->GetToolTip()->GetTip(),
+            "Capitalise the initial word of each insult");
+  EXPECT_EQ(w.Tooltips().Size(), 9u);
+  EXPECT_EQ(Panel().Tooltips().Size(), 7u);
+}
+
+TEST_F(MainDialogTest, AboutOpensFromTheButtonAndFromTheWindowMenu) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  Click(MainDialog::kAbout);
+  EXPECT_EQ(aboutOpened, 1);
+  std::unique_ptr<wxMenu> menu(w.CreateWindowMenu());
+  wxMenuItem* item = menu->FindItem(MainDialog::kAboutCommand);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetItemLabel(), "&About Scornsmith...");
+  wxCommandEvent chosen(wxEVT_MENU, MainDialog::kAboutCommand);
+  w.ProcessWindowEvent(chosen);
+  EXPECT_EQ(aboutOpened, 2);
+  EXPECT_EQ(MainDialog::Description().find("Scornsmith is a silly little program"), 0u);
+  EXPECT_NE(MainDialog::Description().find(".\r\n\r\nBe sure to check "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace scornsmith::testing
