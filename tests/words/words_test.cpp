@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/insult_data.h"
@@ -91,6 +92,30 @@ std::set<std::string> Stems(std::string_view entry) {
     if (!kGrammarWords.contains(part)) stems.insert(part);
   }
   return stems;
+}
+
+// Whether two stems say the same word, one perhaps grown by an ending: "lout" and "loutish",
+// "mud" and "muddy", "rogue" and "roguish", "hiccup" and "hiccupping".
+bool SameRoot(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  if (a.size() > b.size()) std::swap(a, b);
+  if (a.size() < 3) return false;
+  static constexpr std::string_view kEndings[] = {"y", "ly", "ily", "ish", "d", "ed", "ing"};
+  for (std::string_view root = a; b.starts_with(root) || root.ends_with('e');) {
+    if (b.starts_with(root)) {
+      const std::string_view rest = b.substr(root.size());
+      for (std::string_view ending : kEndings) {
+        if (rest == ending) return true;
+        if (rest.size() == ending.size() + 1 && rest.front() == root.back() &&
+            rest.substr(1) == ending) {
+          return true;
+        }
+      }
+    }
+    if (!root.ends_with('e')) break;
+    root.remove_suffix(1);
+  }
+  return false;
 }
 
 // Whether a word starts with a vowel sound as far as its spelling tells: "hour" and "egg" do,
@@ -279,18 +304,19 @@ Problems CheckGrammar(const InsultData& data) {
       }
     }
     for (std::size_t first = 0; first < style.keys.size(); ++first) {
-      std::map<std::string, std::string> stems;
+      std::vector<std::pair<std::string, std::string>> stems;
       for (const std::string& entry : data.GetList(style.keys[first])) {
-        for (const std::string& stem : Stems(entry)) stems.emplace(stem, entry);
+        for (const std::string& stem : Stems(entry)) stems.emplace_back(stem, entry);
       }
       for (std::size_t second = first + 1; second < style.keys.size(); ++second) {
         for (const std::string& entry : data.GetList(style.keys[second])) {
           for (const std::string& stem : Stems(entry)) {
-            const auto shared = stems.find(stem);
-            if (shared == stems.end()) continue;
-            Report(problems, style.keys[second], entry,
-                   "shares \"" + stem + "\" with \"" + shared->second + "\" of key " +
-                       std::to_string(style.keys[first]));
+            for (const auto& [other, otherEntry] : stems) {
+              if (!SameRoot(stem, other)) continue;
+              Report(problems, style.keys[second], entry,
+                     "says \"" + stem + "\" again after \"" + otherEntry + "\" of key " +
+                         std::to_string(style.keys[first]));
+            }
           }
         }
       }
@@ -410,6 +436,7 @@ TEST_F(WordListsTest, FindsEachPlantedFault) {
     blockedEntry += (blockedEntry.empty() ? "" : " ") + word;
   }
   const std::string sharedEntry = "your " + data_.GetList(9).front();
+  const std::string derivedEntry = data_.GetList(2).front() + "ish";
   struct Case {
     const char* name;
     ListKey key;
@@ -451,7 +478,8 @@ TEST_F(WordListsTest, FindsEachPlantedFault) {
       {"a pronoun in the verb phrase", 10, {"sharpen their claws on"}, all, "no pronoun"},
       {"an object without your", 11, {"the armpits"}, all, "starts with \"your \""},
       {"your before the object", 9, {"your goldfish"}, all, "only the object"},
-      {"a word two slots share", 11, {sharedEntry}, all, "shares \""},
+      {"a word two slots share", 11, {sharedEntry}, all, "again after"},
+      {"a word grown from another slot's word", 0, {derivedEntry}, all, "again after"},
       {"a blocked word", 2, {blockedEntry}, all, "blocked word"},
   };
   for (const Case& c : cases) {
