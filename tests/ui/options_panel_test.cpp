@@ -1,0 +1,240 @@
+// The options panel: what it reads at start, what each event writes to the profile, the
+// count field's validation, the level warning and the Modern tab, always on top, the up-down.
+#include "ui/options_panel.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include <map>
+#include <sstream>
+
+#include "ui/images.h"
+#include "window_test.h"
+
+namespace scornsmith::testing {
+namespace {
+
+constexpr char kWarning[] =
+    "Whilst Scornsmith draws the line at downright obscenity and racial slurs, \n"
+    "some of the content is certainly not Politically Correct. \n"
+    "You have elected to enable features of Scornsmith that some people \n"
+    "have been offended by, namely the modern style of insult.\n"
+    "If you find this option upsets you then you can easily turn it off again, \n"
+    "or stop using the program entirely.  You have been warned.";
+constexpr char kRange[] = "Please enter an integer between 1 and 500.";
+
+// The profile's lines after the section header, line breaks as "|".
+std::string Entries(const std::string& profile) {
+  std::istringstream in(profile);
+  std::string line;
+  std::string out;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line == "[settings]") continue;
+    out += line + "|";
+  }
+  return out;
+}
+
+class OptionsPanelTest : public WindowTest {
+ protected:
+  void SetUp() override { WriteDataFile(); }
+  bool Checked(int id) { return Panel().CheckBox(id)->GetValue(); }
+};
+
+TEST_F(OptionsPanelTest, ShowsTheSavedOptionsWithoutApplyingOrWritingThem) {
+  const std::string saved = "num=12\ncaps=0\nontop=1\nlevel=1\ntooltips=0\n";
+  WriteProfile(saved);
+  MainDialog& w = Open();
+  EXPECT_EQ(Panel().CountField()->GetValue(), "12");
+  EXPECT_FALSE(Checked(OptionsPanel::kCapitalise));
+  EXPECT_TRUE(Checked(OptionsPanel::kAlwaysOnTop));
+  EXPECT_EQ(Panel().LevelList()->GetSelection(), 1);
+  EXPECT_FALSE(Checked(OptionsPanel::kToolTips));
+  EXPECT_FALSE(w.IsAlwaysOnTop());
+  EXPECT_EQ(w.StyleTabs()->GetPageCount(), 3u);
+  EXPECT_EQ(w.ShownText().substr(0, 4), "may ");
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(Profile(), "[settings]\n" + saved);
+}
+
+TEST_F(OptionsPanelTest, OutOfRangeProfileValuesAreShownAndCheckedAtTheFirstText) {
+  struct Case {
+    const char* profile;
+    const char* countText;
+    int level;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"num=65537\n", "1", 0, {}},  // only the low 16 bits are kept
+      {"num=600\n", "600", 0, {kRange}},
+      {"num=65535\n", "-1", 0, {kRange}},
+      {"level=5\n", "1", -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile);
+    WriteProfile(c.profile);
+    platform.messages.clear();
+    Open();
+    EXPECT_EQ(Panel().CountField()->GetValue(), c.countText);
+    EXPECT_EQ(Panel().LevelList()->GetSelection(), c.level);
+    EXPECT_EQ(platform.messages, c.messages);
+    Close();
+  }
+}
+
+TEST_F(OptionsPanelTest, EachEventWritesItsKeys) {
+  struct Case {
+    const char* name;
+    std::function<void(WindowTest&)> act;
+    const char* entries;
+  };
+  const Case cases[] = {
+      {"capitalise", [](WindowTest& t) { t.Toggle(OptionsPanel::kCapitalise); },
+       "num=1|caps=0|ontop=0|level=0|tooltips=1|"},
+      {"count typed", [](WindowTest& t) { t.TypeCount("12"); },
+       "num=12|caps=1|ontop=0|level=0|tooltips=1|"},
+      {"always on top", [](WindowTest& t) { t.Toggle(OptionsPanel::kAlwaysOnTop); },
+       "num=1|caps=1|ontop=1|level=0|tooltips=1|"},
+      {"level", [](WindowTest& t) { t.Choose(OptionsPanel::kLevelList, 1); },
+       "num=1|caps=1|ontop=0|level=1|tooltips=1|"},
+      {"tooltips", [](WindowTest& t) { t.Toggle(OptionsPanel::kToolTips); }, "tooltips=0|"},
+      {"default tab",
+       [](WindowTest& t) {
+         t.ChooseTab(1);
+         t.Click(OptionsPanel::kSetDefaultTab);
+       },
+       "tab=1|"},
+      {"a tab alone", [](WindowTest& t) { t.ChooseTab(1); }, ""},
+      {"a generation alone", [](WindowTest& t) { t.Click(MainDialog::kAgain); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(config + "/Scornsmith.ini");
+    Open();
+    c.act(*this);
+    EXPECT_EQ(Entries(Profile()), c.entries);
+    Close();
+  }
+}
+
+TEST_F(OptionsPanelTest, CountFieldMessagesStopTheExchangeAtTheCount) {
+  Open();
+  Toggle(OptionsPanel::kCapitalise);  // caps=0 now saved
+  platform.messages.clear();
+  TypeCount("");
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"Please enter an integer."});
+  EXPECT_EQ(Panel().insultCount, 1);
+  EXPECT_EQ(Entries(Profile()), "num=1|caps=0|ontop=0|level=0|tooltips=1|");
+  EXPECT_EQ(wxWindow::FindFocus(), Panel().CountField());
+
+  // The range check comes after the number is stored, and the callers go on with it. The
+  // check box's change is not read while the count fails, so the z-order stays as it was.
+  TypeCount("0");
+  platform.messages.clear();
+  Toggle(OptionsPanel::kAlwaysOnTop);
+  EXPECT_EQ(platform.messages, (std::vector<std::string>{kRange, kRange}));
+  EXPECT_FALSE(window->IsAlwaysOnTop());
+  EXPECT_EQ(Entries(Profile()), "num=0|caps=0|ontop=0|level=0|tooltips=1|");
+  long from = 0, to = 0;
+  Panel().CountField()->GetSelection(&from, &to);
+  EXPECT_EQ(to - from, 1);
+}
+
+TEST_F(OptionsPanelTest, ParseCountTextAcceptsOneSignedSixteenBitNumber) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int value;
+  };
+  const Case cases[] = {
+      {"12", true, 12},         {" \t7 \t", true, 7},   {"+3", true, 3},     {"-4", true, -4},
+      {"-32768", true, -32768}, {"32767", true, 32767}, {"", false, 0},      {"  ", false, 0},
+      {"32768", false, 0},      {"-32769", false, 0},   {"1 2", false, 0},   {"12a", false, 0},
+      {"+-1", false, 0},        {"--1", false, 0},      {"1,000", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::int16_t value = 99;
+    EXPECT_EQ(ParseCountText(c.text, value), c.ok);
+    EXPECT_EQ(value, c.ok ? c.value : 99);
+  }
+}
+
+TEST_F(OptionsPanelTest, AlwaysOnTopFromASavedOneTakesTwoClicks) {
+  WriteProfile("ontop=1\n");
+  MainDialog& w = Open();
+  EXPECT_TRUE(Checked(OptionsPanel::kAlwaysOnTop));
+  EXPECT_FALSE(w.IsAlwaysOnTop());
+  Toggle(OptionsPanel::kAlwaysOnTop);
+  EXPECT_FALSE(Checked(OptionsPanel::kAlwaysOnTop));
+  EXPECT_FALSE(w.IsAlwaysOnTop());
+  EXPECT_NE(Profile().find("ontop=0"), std::string::npos);
+  Toggle(OptionsPanel::kAlwaysOnTop);
+  EXPECT_TRUE(w.IsAlwaysOnTop());
+  EXPECT_NE(Profile().find("ontop=1"), std::string::npos);
+}
+
+TEST_F(OptionsPanelTest, LevelBringsTheModernTabWithAWarningAndTakesItAway) {
+  MainDialog& w = Open();
+  const std::string arabian = w.ShownText();
+  Choose(OptionsPanel::kLevelList, 1);
+  EXPECT_EQ(platform.messages, std::vector<std::string>{kWarning});
+  ASSERT_EQ(w.StyleTabs()->GetPageCount(), 3u);
+  EXPECT_EQ(w.StyleTabs()->GetPageText(2), "Modern");
+  EXPECT_EQ(w.StyleTabs()->GetSelection(), 0);
+  EXPECT_EQ(w.ShownText(), arabian);
+
+  // Removed while another tab is selected: nothing else changes.
+  ChooseTab(1);
+  const std::string shakespearean = w.ShownText();
+  Choose(OptionsPanel::kLevelList, 0);
+  EXPECT_EQ(w.StyleTabs()->GetPageCount(), 2u);
+  EXPECT_EQ(w.StyleTabs()->GetSelection(), 1);
+  EXPECT_EQ(w.ShownText(), shakespearean);
+  EXPECT_EQ(platform.messages.size(), 1u);
+
+  // Removed while selected: back to Arabian's picture, label and current text.
+  Choose(OptionsPanel::kLevelList, 1);
+  ChooseTab(2);
+  EXPECT_EQ(w.ShownPicture(), kModernPicture);
+  Choose(OptionsPanel::kLevelList, 0);
+  EXPECT_EQ(w.StyleTabs()->GetPageCount(), 2u);
+  EXPECT_EQ(w.StyleTabs()->GetSelection(), 0);
+  EXPECT_EQ(w.ShownPicture(), kArabianPicture);
+  EXPECT_EQ(w.ShownText(), arabian);
+}
+
+TEST_F(OptionsPanelTest, RemovingTheSelectedModernTabMakesArabiansFirstText) {
+  WriteProfile("level=1\ntab=2\n");
+  MainDialog& w = Open();
+  ASSERT_EQ(w.StyleTabs()->GetSelection(), 2);
+  Choose(OptionsPanel::kLevelList, 0);
+  EXPECT_EQ(w.StyleTabs()->GetSelection(), 0);
+  EXPECT_EQ(w.ShownText().substr(0, 4), "May ");
+  EXPECT_EQ(w.Engine().HistorySize(), 1);
+}
+
+TEST_F(OptionsPanelTest, UpDownStepsWithinOneToFiveHundred) {
+  Open();
+  UpDownButton* spin = Panel().CountSpin();
+  ASSERT_EQ(spin->Buddy(), Panel().CountField());
+  TypeCount("499");
+  spin->Step(+1);
+  EXPECT_EQ(Panel().CountField()->GetValue(), "500");
+  EXPECT_NE(Profile().find("num=500"), std::string::npos);
+  std::filesystem::remove(config + "/Scornsmith.ini");
+  spin->Step(+1);
+  EXPECT_EQ(Panel().CountField()->GetValue(), "500");
+  EXPECT_FALSE(ProfileExists()) << "a step that changes nothing saves nothing";
+  TypeCount("1");
+  spin->Step(-1);
+  EXPECT_EQ(Panel().CountField()->GetValue(), "1");
+  spin->Step(+1);
+  EXPECT_EQ(Panel().CountField()->GetValue(), "2");
+}
+
+}  // namespace
+}  // namespace scornsmith::testing
