@@ -1,0 +1,118 @@
+#include "ui/about_dialog.h"
+
+#include <wx/button.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <array>
+
+#include "scornsmith/build_config.h"
+#include "ui/dialog_builder.h"
+#include "ui/dialog_template.h"
+#include "ui/feedback.h"
+#include "ui/platform.h"
+#include "ui/wx_text.h"
+
+namespace scornsmith {
+namespace {
+
+constexpr int kTemplateId = 199;
+constexpr int kNameAndVersionId = 1200;
+constexpr int kIconId = 1201;
+constexpr int kTextId = 1203;
+constexpr int kReadDocumentationId = 1000;
+constexpr int kVisitWebsiteId = 1219;
+constexpr int kMailAuthorId = 1220;
+
+// The edit control breaks lines at LF; a CR before it would show as a stray character.
+std::string WithoutCarriageReturns(const std::string& text) {
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lf.push_back(text[i]);
+  }
+  return lf;
+}
+
+}  // namespace
+
+const std::string noticeText =
+    "\r\n\r\n"
+    "Scornsmith may be used, copied and passed on freely, as long as this notice and the "
+    "documentation go with it unchanged. It comes with no warranty of any kind: you use it at "
+    "your own risk, and its authors answer for no damage it may cause, wounded pride included.\r\n"
+    "\r\n"
+    "The insults are meant in fun. Their words come from the data file insultdata.dat, which "
+    "you can replace with word lists of your own; the documentation tells how.";
+
+AboutDialog::AboutDialog(const std::string& name, const std::string& version,
+                         const std::string& description, const wxBitmapBundle& icon,
+                         wxWindow* parent)
+    : icon(icon), text(description + noticeText), name(name), version(version) {
+  const DialogTemplate& layout = BuiltInTemplate(kTemplateId);
+  Create(parent, wxID_ANY, wxString::FromUTF8(layout.caption), wxDefaultPosition, wxDefaultSize,
+         TemplateWindowStyle(layout));
+  SetClientSize(TemplateClientSize(this, layout));
+  BuildControls(this, layout);
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    event.Skip();  // the base dialog's own initialisation runs as well
+    OnInitDialog();
+  });
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMailAuthor(); }, WxId(kMailAuthorId));
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnVisitWebsite(); }, WxId(kVisitWebsiteId));
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnReadDocumentation(); }, WxId(kReadDocumentationId));
+  // Without a Cancel button wx would turn Escape and the close box into "OK".
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndDialog(wxID_CANCEL); });
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) {
+      EndDialog(wxID_CANCEL);
+    } else {
+      event.Skip();
+    }
+  });
+  CentreOnParent();
+}
+
+void AboutDialog::OnInitDialog() {
+  const std::string nameAndVersion = name + " " + version;
+  SetTitle(ToWx("About " + nameAndVersion));
+  if (auto* label = wxDynamicCast(FindWindow(WxId(kNameAndVersionId)), wxStaticText)) {
+    // Shown as it is: an ampersand in the name is no mnemonic.
+    label->SetLabelText(ToWx(nameAndVersion));
+  }
+  if (auto* box = wxDynamicCast(FindWindow(WxId(kTextId)), wxTextCtrl)) {
+    box->ChangeValue(ToWx(WithoutCarriageReturns(text)));
+  }
+  if (icon.IsOk()) {
+    if (auto* picture = wxDynamicCast(FindWindow(WxId(kIconId)), wxStaticBitmap)) {
+      picture->SetBitmap(icon);
+    }
+  }
+  if (wxWindow* ok = FindWindow(wxID_OK)) ok->SetFocus();
+}
+
+void AboutDialog::OnMailAuthor() { MailFeedback(name, version, this); }
+
+void AboutDialog::OnVisitWebsite() { ShellOpen(build::kWebPageAddress, false); }
+
+void AboutDialog::OnReadDocumentation() {
+  const std::array<std::string, 4> candidates = {name + ".html", "ReadMe.html", "ReadMe.htm",
+                                                 "ReadMe.txt"};
+  for (const std::string& candidate : candidates) {
+    if (ShellOpen(candidate, false)) return;
+  }
+  CurrentPlatform().ShowMessage(this, kNoDocumentationMessage);
+}
+
+int ShowAbout(const std::string& name, const std::string& version, const std::string& description,
+              const wxBitmapBundle& icon, wxWindow* parent) {
+  AboutDialog box(name, version, description, icon, parent);
+  return box.ShowModal();
+}
+
+}  // namespace scornsmith

@@ -1,0 +1,124 @@
+#include "ui/feedback.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "scornsmith/build_config.h"
+#include "ui/platform.h"
+
+#ifdef _WIN32
+#include <mapi.h>
+#include <windows.h>
+#endif
+
+namespace scornsmith {
+namespace {
+
+// The number of occurrences of find in text, counted left to right without overlap.
+std::size_t CountOccurrences(const std::string& text, const std::string& find) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(find); at != std::string::npos;
+       at = text.find(find, at + find.size())) {
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::uint16_t ReplaceAll(std::string& text, const std::string& find,
+                         const std::string& replacement) {
+  if (find.empty()) return 0;
+  std::size_t count = 0;
+  if (replacement.find(find) != std::string::npos) {
+    for (std::size_t at = text.find(find); at != std::string::npos;
+         at = text.find(find, at + replacement.size())) {
+      text.replace(at, find.size(), replacement);
+      ++count;
+    }
+    return static_cast<std::uint16_t>(count);
+  }
+  // Some pairs keep making new occurrences for ever ("ab" to "bbaa"); none that ends needs more
+  // replacements than the count can tell, unless the text held that many to begin with.
+  const std::size_t limit = std::max<std::size_t>(CountOccurrences(text, find), 65535);
+  // Everything before the last replacement, less find's length, held no occurrence and is
+  // unchanged, so searching again from the very beginning finds nothing earlier than this.
+  std::size_t from = 0;
+  for (std::size_t at = text.find(find); at != std::string::npos && count < limit;
+       at = text.find(find, from)) {
+    text.replace(at, find.size(), replacement);
+    ++count;
+    from = at + 1 > find.size() ? at + 1 - find.size() : 0;
+  }
+  return static_cast<std::uint16_t>(count);
+}
+
+bool ShellOpen(const std::string& target, bool rewriteSpaces) {
+  WaitCursor wait;
+  std::string copy = target;
+  if (rewriteSpaces) ReplaceAll(copy, " ", "%20");
+  return CurrentPlatform().OpenWithDefaultHandler(copy);
+}
+
+#ifdef _WIN32
+
+bool SendMailViaMapi(const std::string& recipient, char* subject, const char* body,
+                     bool interactive, wxWindow* parent) {
+  WaitCursor wait;
+  HMODULE library = LoadLibraryA("MAPI32.DLL");
+  if (library == nullptr) {
+    if (interactive) CurrentPlatform().ShowMessage(parent, kMailNotInstalledMessage);
+    return false;
+  }
+  bool result = false;
+  auto send = reinterpret_cast<LPMAPISENDMAIL>(GetProcAddress(library, "MAPISendMail"));
+  if (send != nullptr) {
+    std::vector<char> name(recipient.begin(), recipient.end());
+    name.push_back('\0');
+    MapiRecipDesc to{};
+    to.ulRecipClass = MAPI_TO;
+    to.lpszName = name.data();
+    MapiMessage message{};
+    message.lpszSubject = subject;
+    message.lpszNoteText = const_cast<char*>(body);
+    message.nRecipCount = 1;
+    message.lpRecips = &to;
+    const FLAGS flags = interactive ? (MAPI_LOGON_UI | MAPI_DIALOG) : 0;
+    result = send(0, 0, &message, flags, 0) == SUCCESS_SUCCESS;
+  }
+  FreeLibrary(library);
+  return result;
+}
+
+#else
+
+bool SendMailViaMapi(const std::string& recipient, char* subject, const char* body,
+                     bool interactive, wxWindow* parent) {
+  WaitCursor wait;
+  Platform& platform = CurrentPlatform();
+  if (!platform.MailComposerAvailable()) {
+    if (interactive) platform.ShowMessage(parent, kMailNotInstalledMessage);
+    return false;
+  }
+  // The composer opens a window for the user: it can neither send unattended nor carry a body.
+  if (!interactive || (body != nullptr && *body != '\0')) return false;
+  return platform.ComposeMail(recipient, subject != nullptr ? std::string(subject) : "");
+}
+
+#endif
+
+bool MailFeedback(const std::string& name, const std::string& version, wxWindow* parent) {
+  const std::string subject = "Feedback: " + name + " " + version;
+  const std::string link = std::string("mailto:") + build::kFeedbackAddress + "?subject=" + subject;
+  if (ShellOpen(link, true)) return true;
+  // The mail library's message record takes writable text; the subject keeps its blanks here.
+  std::vector<char> subjectBuffer(subject.begin(), subject.end());
+  subjectBuffer.push_back('\0');
+  if (SendMailViaMapi(build::kFeedbackAddress, subjectBuffer.data(), nullptr, true, parent)) {
+    return true;
+  }
+  CurrentPlatform().ShowMessage(parent, kMailFailedMessage);
+  return false;
+}
+
+}  // namespace scornsmith
