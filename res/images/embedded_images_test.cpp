@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -37,21 +37,39 @@ std::string ReadSource(const char* file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
+
 // The value of attribute NAME in TAG, or "" when the tag has none.
 std::string Attribute(const std::string& tag, const std::string& name) {
-  const std::regex pattern("\\s" + name + "=\"([^\"]*)\"");
-  std::smatch match;
-  return std::regex_search(tag, match, pattern) ? match[1].str() : std::string();
+  const std::string key = name + "=\"";
+  for (std::size_t at = tag.find(key); at != std::string::npos; at = tag.find(key, at + 1)) {
+    if (at == 0 || !IsSpace(tag[at - 1])) continue;
+    const std::size_t begin = at + key.size();
+    const std::size_t end = tag.find('"', begin);
+    if (end != std::string::npos) return tag.substr(begin, end - begin);
+  }
+  return {};
 }
 
+// Every start tag of ELEMENT in SVG, from '<' to '>'.
 std::vector<std::string> Tags(const std::string& svg, const std::string& element) {
   std::vector<std::string> tags;
-  const std::regex pattern("<" + element + "\\b[^>]*>");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pattern);
-       it != std::sregex_iterator(); ++it) {
-    tags.push_back(it->str());
+  const std::string open = "<" + element;
+  for (std::size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+    const char next = at + open.size() < svg.size() ? svg[at + open.size()] : '>';
+    if (!IsSpace(next) && next != '>' && next != '/') continue;
+    const std::size_t end = svg.find('>', at);
+    tags.push_back(svg.substr(at, end == std::string::npos ? std::string::npos : end - at + 1));
   }
   return tags;
+}
+
+bool IsPercentage(const std::string& value) {
+  if (value.size() < 2 || value.back() != '%') return false;
+  const std::string number = value.substr(0, value.size() - 1);
+  char* end = nullptr;
+  std::strtod(number.c_str(), &end);
+  return end == number.c_str() + number.size();
 }
 
 TEST(EmbeddedImages, HoldTheSourceBytesExactly) {
@@ -115,7 +133,6 @@ TEST(EmbeddedImages, UseOnlyWhatTheRendererDraws) {
 // In bounding-box units the renderer reads a bare number such as x2="1" as one pixel, not as the
 // whole box: gradient coordinates must be percentages there.
 TEST(EmbeddedImages, GradientCoordinatesArePercentages) {
-  const std::regex percentage("-?[0-9.]+%");
   for (const Drawing& d : AllDrawings()) {
     SCOPED_TRACE(d.file);
     const std::string svg = ReadSource(d.file);
@@ -124,7 +141,7 @@ TEST(EmbeddedImages, GradientCoordinatesArePercentages) {
         if (Attribute(tag, "gradientUnits") == "userSpaceOnUse") continue;
         for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
           const std::string value = Attribute(tag, name);
-          EXPECT_TRUE(value.empty() || std::regex_match(value, percentage))
+          EXPECT_TRUE(value.empty() || IsPercentage(value))
               << tag << ": " << name << "=\"" << value << "\"";
         }
       }
