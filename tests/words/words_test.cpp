@@ -26,16 +26,16 @@ constexpr char kBlockedWordsFile[] = SCORNSMITH_TEST_SOURCE_DIR "/tests/words/bl
 
 // An insult is the lead word, then one entry of each list in slot order, each after one blank.
 struct Style {
-  const char* name;
   const char* lead;
   std::vector<ListKey> keys;
   std::size_t minimumSize;
 };
 
+// Arabian, Shakespearean and Modern.
 const Style kStyles[] = {
-    {"Arabian", "May", {7, 8, 9, 10, 11}, 40},
-    {"Shakespearean", "Thou", {0, 1, 2}, 120},
-    {"Modern", "You", {3, 4, 5, 6}, 60},
+    {"May", {7, 8, 9, 10, 11}, 40},
+    {"Thou", {0, 1, 2}, 120},
+    {"You", {3, 4, 5, 6}, 60},
 };
 
 // Positions are drawn from 0 to 32767, so the entries of a longer list past that never show.
