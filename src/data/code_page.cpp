@@ -51,7 +51,16 @@ std::optional<unsigned char> CodePointToCp1252(char32_t codePoint) {
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (const char c : text) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  // ASCII, nearly all of any word list, is copied in whole runs.
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t end = i;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+    out.append(text, i, end - i);
+    if (end < text.size())
+      AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(text[end++])));
+    i = end;
+  }
   return out;
 }
 
