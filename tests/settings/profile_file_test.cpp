@@ -1,0 +1,281 @@
+// What the file system sees of a write: atomic replacement under a lock, refusals that leave
+// the file alone, and two programs writing at once.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "settings/profile_fixture.h"
+#include "settings/profile_functions.h"
+#include "settings/profile_settings.h"
+
+namespace scornsmith {
+namespace {
+
+constexpr char kFile[] = "test.ini";
+
+std::vector<std::string> Keys(const std::string& file, const char* section = "settings") {
+  std::vector<char> buffer(1 << 16);
+  std::uint32_t count = GetPrivateProfileStringA(
+      section, nullptr, "", buffer.data(), static_cast<std::uint32_t>(buffer.size()), file.c_str());
+  std::vector<std::string> keys;
+  for (std::size_t pos = 0; pos < count; pos += keys.back().size() + 1) {
+    keys.emplace_back(buffer.data() + pos);
+  }
+  return keys;
+}
+
+// Names in the directory other than the file and its lock file.
+std::vector<std::string> Leftovers(const testing::ScratchDirectory& dir) {
+  std::vector<std::string> names;
+  for (const std::string& name : dir.Entries()) {
+    if (name != kFile && name != std::string(kFile) + ".lock") names.push_back(name);
+  }
+  return names;
+}
+
+int ExitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+
+int ExitCode(pid_t pid) {
+  int status = 0;
+  return ::waitpid(pid, &status, 0) == pid ? ExitCodeOf(status) : -1;
+}
+
+// Forks a process that waits for the start pipe to close, then writes count keys named
+// prefix0, prefix1, ... and exits with the number of writes that failed.
+pid_t StartWriter(const std::string& file, const std::string& prefix, int count,
+                  const int (&startPipe)[2]) {
+  pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  ::close(startPipe[1]);
+  char byte;
+  while (::read(startPipe[0], &byte, 1) < 0 && errno == EINTR) {
+  }
+  int failures = 0;
+  for (int i = 0; i < count; ++i) {
+    std::string key = prefix + std::to_string(i);
+    if (!WritePrivateProfileStringA("settings", key.c_str(), std::to_string(i).c_str(),
+                                    file.c_str())) {
+      ++failures;
+    }
+  }
+  ::_exit(failures);
+}
+
+TEST(ProfileFileTest, TwoProcessesWritingAtOnceKeepEveryKey) {
+  constexpr int kPerWriter = 200;
+  testing::ScratchDirectory dir;
+  const std::string file = dir.Path(kFile);
+  ASSERT_TRUE(WritePrivateProfileStringA("settings", "first", "0", file.c_str()));
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  pid_t a = StartWriter(file, "a", kPerWriter, start);
+  pid_t b = StartWriter(file, "b", kPerWriter, start);
+  ASSERT_GT(a, 0);
+  ASSERT_GT(b, 0);
+  ::close(start[0]);
+  ::close(start[1]);
+
+  // Meanwhile every read must see a whole file: keys are only ever added, so a read that finds
+  // fewer than the one before saw a torn or truncated file.
+  std::size_t seen = 0;
+  int reads = 0;
+  bool shrank = false;
+  int statusA = -1, statusB = -1;
+  bool doneA = false, doneB = false;
+  while (!doneA || !doneB) {
+    std::size_t now = Keys(file).size();
+    shrank = shrank || now < seen;
+    seen = std::max(seen, now);
+    ++reads;
+    doneA = doneA || ::waitpid(a, &statusA, WNOHANG) == a;
+    doneB = doneB || ::waitpid(b, &statusB, WNOHANG) == b;
+  }
+  EXPECT_FALSE(shrank) << "a read saw fewer keys than an earlier one";
+  EXPECT_EQ(ExitCodeOf(statusA), 0);
+  EXPECT_EQ(ExitCodeOf(statusB), 0);
+  std::printf("%d reads during the writes\n", reads);
+
+  std::vector<std::string> keys = Keys(file);
+  EXPECT_EQ(keys.size(), 2u * kPerWriter + 1);
+  for (const char* prefix : {"a", "b"}) {
+    for (int i = 0; i < kPerWriter; ++i) {
+      std::string key = prefix + std::to_string(i);
+      char value[16];
+      GetPrivateProfileStringA("settings", key.c_str(), "missing", value, sizeof value,
+                               file.c_str());
+      ASSERT_EQ(std::string(value), std::to_string(i)) << key;
+    }
+  }
+  EXPECT_TRUE(Leftovers(dir).empty());
+}
+
+TEST(ProfileFileTest, KilledWriterLeavesAWholeFileAndTheNextWriterCleansUp) {
+  testing::ScratchDirectory dir;
+  const std::string file = dir.Path(kFile);
+  int roundsWithTemporary = 0;
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t writer = StartWriter(file, "r" + std::to_string(round) + "k", 1 << 20, start);
+    ASSERT_GT(writer, 0);
+    ::close(start[0]);
+    ::close(start[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + 997 * round));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    roundsWithTemporary += !Leftovers(dir).empty();
+
+    // Each write adds the next key, so a whole file holds keys 0 to n-1 of every round so far.
+    std::vector<std::string> keys = Keys(file);
+    std::size_t next = 0;
+    for (const std::string& key : keys) {
+      if (key.starts_with("r" + std::to_string(round) + "k")) {
+        ASSERT_EQ(key, "r" + std::to_string(round) + "k" + std::to_string(next)) << "a hole";
+        ++next;
+      }
+    }
+    ASSERT_TRUE(WritePrivateProfileStringA("settings", "after", std::to_string(round).c_str(),
+                                           file.c_str()));
+    EXPECT_TRUE(Leftovers(dir).empty());
+  }
+  std::printf("killed mid-write with a temporary file left in %d of 20 rounds\n",
+              roundsWithTemporary);
+}
+
+TEST(ProfileFileTest, StaleTemporariesOfThisFileOnlyAreRemoved) {
+  testing::ScratchDirectory dir;
+  dir.WriteFile("test.ini.tmp-abcd1234", "[half");
+  dir.WriteFile("test.ini.tmp-short", "not ours");
+  dir.WriteFile("other.ini.tmp-abcd1234", "another file's");
+  ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "v", dir.Path(kFile).c_str()));
+  EXPECT_EQ(dir.Entries(), (std::set<std::string>{"test.ini", "test.ini.lock", "test.ini.tmp-short",
+                                                  "other.ini.tmp-abcd1234"}));
+}
+
+// The file system refuses: the write reports false, the file keeps its bytes and still reads.
+TEST(ProfileFileTest, ReadOnlyFileOrDirectoryRefusesTheWrite) {
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    testing::ScratchDirectory probe;
+    probe.WriteFile("probe", "");
+    if (!testing::ScratchDirectory::SetImmutable(probe.Path("probe"), true)) {
+      GTEST_SKIP() << "running as root, where permission bits do not stop a write, and this file "
+                      "system or process may not set the immutable attribute that would";
+    }
+  }
+  struct Case {
+    const char* what;
+    bool directory;       // make the directory read-only, not the file
+    bool lockFileExists;  // a write already made the lock file
+  };
+  const Case cases[] = {
+      {"read-only file", false, false},
+      {"read-only directory", true, false},
+      {"read-only directory with a lock file", true, true},
+  };
+  const std::string before = "[settings]\ntab=1\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScratchDirectory dir;
+    dir.WriteFile(kFile, before);
+    if (c.lockFileExists) dir.WriteFile(std::string(kFile) + ".lock", "");
+    std::filesystem::path target = c.directory ? dir.Path() : dir.Path() / kFile;
+    if (root) {
+      ASSERT_TRUE(testing::ScratchDirectory::SetImmutable(target, true));
+    } else {
+      ASSERT_EQ(::chmod(target.c_str(), c.directory ? 0555 : 0444), 0);
+    }
+    ProfileSettings settings(dir.Path(kFile));
+    EXPECT_FALSE(settings.WriteInt("settings", "tab", 2, 10));
+    if (!c.directory) {
+      // The stored value again needs no write, but a file we may not write still refuses.
+      EXPECT_FALSE(settings.WriteInt("settings", "tab", 1, 10));
+    }
+    EXPECT_EQ(settings.ReadInt("settings", "tab", 0), 1);
+    EXPECT_EQ(dir.ReadFile(kFile), before);
+    testing::ScratchDirectory::SetImmutable(target, false);
+    EXPECT_TRUE(Leftovers(dir).empty());
+  }
+}
+
+// A full disk fails the temporary file's write. A file-size limit fails it the same way (EFBIG
+// instead of ENOSPC) without needing a small file system.
+TEST(ProfileFileTest, FailedWriteLeavesTheOldFile) {
+  testing::ScratchDirectory dir;
+  const std::string file = dir.Path(kFile);
+  const std::string before = "[settings]\nnum=5\n";
+  dir.WriteFile(kFile, before);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    bool small = WritePrivateProfileStringA("settings", "caps", "0", file.c_str());
+    bool large =
+        WritePrivateProfileStringA("settings", "big", std::string(100, 'x').c_str(), file.c_str());
+    ::_exit((small ? 0 : 1) | (large ? 2 : 0));
+  }
+  EXPECT_EQ(ExitCode(child), 0) << "1: the write within the limit failed; 2: the one past it "
+                                   "reported success";
+  EXPECT_EQ(dir.ReadFile(kFile), before.substr(0, before.size()) + "caps=0\n");
+  EXPECT_TRUE(Leftovers(dir).empty());
+}
+
+TEST(ProfileFileTest, WriteThroughASymbolicLinkKeepsTheLinkAndTheMode) {
+  testing::ScratchDirectory dir;
+  std::filesystem::create_directory(dir.Path() / "real");
+  dir.WriteFile("real/target.ini", "[s]\nk=1\n");
+  ASSERT_EQ(::chmod(dir.Path("real/target.ini").c_str(), 0640), 0);
+  std::filesystem::create_symlink("real/target.ini", dir.Path() / kFile);
+
+  ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "2", dir.Path(kFile).c_str()));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / kFile));
+  EXPECT_EQ(dir.ReadFile("real/target.ini"), "[s]\nk=2\n");
+  struct stat st;
+  ASSERT_EQ(::stat(dir.Path("real/target.ini").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(ProfileFileTest, NewFileGetsTheUsualPermissions) {
+  testing::ScratchDirectory dir;
+  mode_t mask = ::umask(022);
+  ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "v", dir.Path(kFile).c_str()));
+  ::umask(mask);
+  struct stat st;
+  ASSERT_EQ(::stat(dir.Path(kFile).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+// A pipe or a directory where the file should be: no hang, the default, a refused write.
+TEST(ProfileFileTest, SomethingOtherThanAFileReadsAsDefaultAndRefusesWrites) {
+  for (bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "pipe" : "directory");
+    testing::ScratchDirectory dir;
+    const std::string file = dir.Path(kFile);
+    ASSERT_EQ(fifo ? ::mkfifo(file.c_str(), 0644) : ::mkdir(file.c_str(), 0755), 0);
+    char buffer[16];
+    EXPECT_EQ(GetPrivateProfileStringA("s", "k", "dflt", buffer, sizeof buffer, file.c_str()), 4u);
+    EXPECT_STREQ(buffer, "dflt");
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "v", file.c_str()));
+    struct stat st;
+    ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+    EXPECT_EQ(fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode), true);
+  }
+}
+
+}  // namespace
+}  // namespace scornsmith
