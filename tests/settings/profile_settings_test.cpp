@@ -1,0 +1,205 @@
+// The integer store: atol parsing, radix text, the program's keys and defaults, and where the
+// program's file lives.
+#include "settings/profile_settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "settings/profile_fixture.h"
+#include "settings/profile_functions.h"
+#include "settings/profile_keys.h"
+
+namespace scornsmith {
+namespace {
+
+TEST(ProfileSettingsTest, ParsesAsAtolDoes) {
+  struct Case {
+    const char* text;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"42", 42},
+      {"-7", -7},
+      {"+3", 3},
+      {"  12  ", 12},
+      {"\t\n\v\f\r 7", 7},
+      {"12abc", 12},
+      {"1 2", 1},
+      {"abc", 0},
+      {"", 0},
+      {"-", 0},
+      {"+-1", 0},
+      {"- 1", 0},
+      {"4294967297", 1},
+      {"4294967295", -1},
+      {"2147483648", INT32_MIN},
+      {"-2147483648", INT32_MIN},
+      {"-4294967297", -1},
+      {"007", 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseProfileInt(c.text), c.value);
+  }
+}
+
+TEST(ProfileSettingsTest, FormatsInTheRadix) {
+  struct Case {
+    std::int32_t value;
+    int radix;
+    const char* text;  // empty: refused
+  };
+  const Case cases[] = {
+      {-1, 10, "-1"},
+      {0, 10, "0"},
+      {500, 10, "500"},
+      {INT32_MIN, 10, "-2147483648"},
+      {INT32_MAX, 10, "2147483647"},
+      {255, 16, "ff"},
+      {-1, 16, "ffffffff"},
+      {-1, 5, "32244002423140"},
+      {35, 36, "z"},
+      {-1, 36, "1z141z3"},
+      {1, 4, ""},
+      {1, 37, ""},
+      {1, 0, ""},
+      {1, -10, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " in radix " + std::to_string(c.radix));
+    EXPECT_EQ(FormatProfileInt(c.value, c.radix), c.text);
+  }
+}
+
+// ReadInt on the value texts a person may leave in the file.
+TEST(ProfileSettingsTest, ReadsStoredTextLikeAtolAndTheDefaultOnlyWhenAbsent) {
+  struct Case {
+    std::optional<std::string> file;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"[settings]\nnum=\n", 0},
+      {"[settings]\nnum=abc\n", 0},
+      {"[settings]\nnum=12abc\n", 12},
+      {"[settings]\nnum=  7\n", 7},
+      {"[settings]\nnum=-1\n", -1},
+      {"[settings]\nnum=+2\n", 2},
+      {"[settings]\nnum=4294967297\n", 1},
+      {"[settings]\nnum=\"5\"\n", 5},
+      {"[settings]\nnum=500\n", 500},
+      {"[Settings]\r\nNUM = 3\r\n", 3},
+      {"[settings]\nnumber=3\n", kNumKey.defaultValue},
+      {"[other]\nnum=3\n", kNumKey.defaultValue},
+      {"", kNumKey.defaultValue},
+      {std::nullopt, kNumKey.defaultValue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.value_or("(no file)"));
+    testing::ScratchDirectory dir;
+    if (c.file) dir.WriteFile("p.ini", *c.file);
+    ProfileSettings settings(dir.Path("p.ini"));
+    EXPECT_EQ(settings.ReadInt(kSettingsSection, kNumKey.name, kNumKey.defaultValue), c.value);
+  }
+}
+
+TEST(ProfileSettingsTest, WritesDecimalTextThatReadsBack) {
+  testing::ScratchDirectory dir;
+  ProfileSettings settings(dir.Path("p.ini"));
+  EXPECT_TRUE(settings.WriteInt(kSettingsSection, kTabKey.name, -1, 10));
+  EXPECT_EQ(dir.ReadFile("p.ini"), "[settings]\ntab=-1\n");
+  for (std::int32_t value : {2, 0, INT32_MIN, INT32_MAX}) {
+    SCOPED_TRACE(value);
+    EXPECT_TRUE(settings.WriteInt(kSettingsSection, kTabKey.name, value, 10));
+    EXPECT_EQ(settings.ReadInt(kSettingsSection, kTabKey.name, 99), value);
+  }
+  EXPECT_EQ(dir.ReadFile("p.ini"), "[settings]\ntab=2147483647\n");
+  EXPECT_TRUE(settings.WriteInt(kSettingsSection, kCapsKey.name, 255, 16));
+  EXPECT_FALSE(settings.WriteInt(kSettingsSection, kCapsKey.name, 1, 2));
+  EXPECT_EQ(dir.ReadFile("p.ini"), "[settings]\ntab=2147483647\ncaps=ff\n");
+}
+
+// Sets an environment variable for one scope; null unsets it.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(ProfileSettingsTest, BareNameLivesInTheConfigurationDirectory) {
+  struct Case {
+    const char* what;
+    const char* configHome;
+    const char* home;
+    const char* fileName;
+    const char* path;
+    const char* directoryToCreate;
+  };
+  const Case cases[] = {
+      {"XDG_CONFIG_HOME", "/cfg", "/home/u", "Scornsmith.ini", "/cfg/Scornsmith.ini", "/cfg"},
+      {"trailing slash", "/cfg//", "/home/u", "Scornsmith.ini", "/cfg/Scornsmith.ini", "/cfg"},
+      {"unset", nullptr, "/home/u", "Scornsmith.ini", "/home/u/.config/Scornsmith.ini",
+       "/home/u/.config"},
+      {"empty", "", "/home/u", "Scornsmith.ini", "/home/u/.config/Scornsmith.ini",
+       "/home/u/.config"},
+      {"relative, so ignored", "cfg", "/home/u", "Scornsmith.ini", "/home/u/.config/Scornsmith.ini",
+       "/home/u/.config"},
+      {"a directory part", "/cfg", "/home/u", "sub/x.ini", "sub/x.ini", ""},
+      {"the current directory", "/cfg", "/home/u", "./x.ini", "./x.ini", ""},
+      {"an absolute path", "/cfg", "/home/u", "/etc/x.ini", "/etc/x.ini", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", c.configHome);
+    ScopedEnvironment home("HOME", c.home);
+    ProfilePath where = ResolveProfilePath(c.fileName);
+    EXPECT_EQ(where.path, c.path);
+    EXPECT_EQ(where.directoryToCreate, c.directoryToCreate);
+  }
+}
+
+// The program's own store: defaults with no file, nothing made by reading, the configuration
+// directory made (private) at the first write.
+TEST(ProfileSettingsTest, ProgramStoreReadsDefaultsAndCreatesItsDirectoryAtTheFirstWrite) {
+  testing::ScratchDirectory dir;
+  const std::string configHome = (dir.Path() / "config" / "nested").string();
+  ScopedEnvironment environment("XDG_CONFIG_HOME", configHome.c_str());
+  ProfileSettings& settings = ProgramSettings();
+  EXPECT_EQ(&settings, &ProgramSettings());
+  EXPECT_EQ(settings.FileName(), "Scornsmith.ini");
+
+  struct Expected {
+    ProfileKey key;
+    std::int32_t value;
+  };
+  const Expected defaults[] = {{kNumKey, 1},   {kCapsKey, 1},     {kOnTopKey, 0},
+                               {kLevelKey, 0}, {kTooltipsKey, 1}, {kTabKey, 0}};
+  for (const Expected& e : defaults) {
+    SCOPED_TRACE(e.key.name);
+    EXPECT_EQ(settings.ReadInt(kSettingsSection, e.key.name, e.key.defaultValue), e.value);
+  }
+  EXPECT_TRUE(dir.Entries().empty()) << "reading created something";
+
+  for (const ProfileKey& key : kOptionKeys) {
+    EXPECT_TRUE(settings.WriteInt(kSettingsSection, key.name, key.defaultValue + 1, 10));
+  }
+  struct stat st;
+  ASSERT_EQ(::stat(configHome.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  std::optional<std::string> written = dir.ReadFile("config/nested/Scornsmith.ini");
+  EXPECT_EQ(written, "[settings]\nnum=2\ncaps=2\nontop=1\nlevel=1\ntooltips=2\n");
+}
+
+}  // namespace
+}  // namespace scornsmith
