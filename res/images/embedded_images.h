@@ -7,7 +7,7 @@
 namespace scornsmith::images {
 
 struct EmbeddedImage {
-  const unsigned char* data;  // SVG text, not NUL-terminated within size
+  const unsigned char* data;  // SVG text of size bytes; a NUL byte follows, outside size
   std::size_t size;
   int width;  // the picture's own size in pixels, which its viewBox matches
   int height;

@@ -79,6 +79,7 @@ TEST(EmbeddedImages, HoldTheSourceBytesExactly) {
     ASSERT_NE(d.image.data, nullptr);
     ASSERT_EQ(d.image.size, source.size());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.image.data), d.image.size), source);
+    EXPECT_EQ(d.image.data[d.image.size], 0) << "a NUL byte follows the text";
   }
 }
 
