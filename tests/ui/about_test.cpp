@@ -459,7 +459,7 @@ TEST_F(AboutBox, ShowAboutRunsModallyAndTellsHowItWasClosed) {
     parent.CallAfter([&] {
       AboutDialog* box = nullptr;
       for (wxWindow* window : wxTopLevelWindows) {
-        if (auto* about = wxDynamicCast(window, AboutDialog)) box = about;
+        if (auto* about = dynamic_cast<AboutDialog*>(window)) box = about;
       }
       ASSERT_NE(box, nullptr);
       modal = box->IsModal();
