@@ -11,9 +11,7 @@ wxBitmapBundle FromEmbedded(const images::EmbeddedImage& image) {
   return wxBitmapBundle::FromSVG(image.data, image.size, wxSize(image.width, image.height));
 }
 
-}  // namespace
-
-wxBitmapBundle ProgramImage(int number) {
+wxBitmapBundle DrawImage(int number) {
   switch (number) {
     case kArabianPicture:
       return FromEmbedded(images::ArabianPicture());
@@ -30,9 +28,14 @@ wxBitmapBundle ProgramImage(int number) {
   }
 }
 
+}  // namespace
+
+wxBitmapBundle ProgramImage(int number) { return DrawImage(number); }
+
 wxIconBundle ProgramIcon() {
   wxIconBundle bundle;
-  for (int pixels : {16, 32, 48, 64, 128}) {
+  // Window managers ask for these; the desktop's menus take the installed icons instead.
+  for (int pixels : {16, 32, 48}) {
     images::EmbeddedImage image = images::IconImage(pixels);
     wxBitmap bitmap =
         wxBitmapBundle::FromSVG(image.data, image.size, wxSize(image.width, image.height))

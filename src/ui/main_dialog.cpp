@@ -95,7 +95,16 @@ bool MainDialog::CreateWindow() {
     return false;
   }
   SetClientSize(TemplateClientSize(this, layout));
-  controls = BuildControls(this, layout, ProgramImage);
+  // A bundle keeps the bitmap it last drew: the template's first picture and the tabs share
+  // one bundle per picture, so none is drawn twice (the portrait takes milliseconds).
+  for (int style = 0; style < 3; ++style)
+    stylePictures[style] = ProgramImage(kPictureNumbers[style]);
+  controls = BuildControls(this, layout, [this](int number) {
+    for (int style = 0; style < 3; ++style) {
+      if (kPictureNumbers[style] == number) return stylePictures[style];
+    }
+    return ProgramImage(number);
+  });
   Centre();
 
   Bind(
@@ -141,10 +150,7 @@ bool MainDialog::OnInitDialog() {
   SeedRandom(static_cast<std::uint32_t>(time(nullptr)));
 
   InsertTab(0, kTabTexts[0]);
-  stylePictures[0] = ProgramImage(kPictureNumbers[0]);
   InsertTab(1, kTabTexts[1]);
-  stylePictures[1] = ProgramImage(kPictureNumbers[1]);
-  stylePictures[2] = ProgramImage(kPictureNumbers[2]);
   shownPicture = kShakespeareanPicture;
 
   if (!options.Create()) {
