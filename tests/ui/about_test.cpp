@@ -456,6 +456,7 @@ TEST_F(AboutBox, ShowAboutRunsModallyAndTellsHowItWasClosed) {
     bool modal = false;
     wxWindow* boxParent = nullptr;
     wxString caption;
+    bool focusOnOk = false;
     parent.CallAfter([&] {
       AboutDialog* box = nullptr;
       for (wxWindow* window : wxTopLevelWindows) {
@@ -465,6 +466,7 @@ TEST_F(AboutBox, ShowAboutRunsModallyAndTellsHowItWasClosed) {
       modal = box->IsModal();
       boxParent = box->GetParent();
       caption = box->GetTitle();
+      focusOnOk = wxWindow::FindFocus() == box->FindWindow(wxID_OK);
       // A button of the box leaves it open.
       Click(box, 1219);
       if (c.how == Close::kOk) {
@@ -483,6 +485,7 @@ TEST_F(AboutBox, ShowAboutRunsModallyAndTellsHowItWasClosed) {
     EXPECT_TRUE(modal);
     EXPECT_EQ(boxParent, &parent);
     EXPECT_EQ(caption, "About Scornsmith v3.01");
+    EXPECT_TRUE(focusOnOk);
     EXPECT_EQ(platform.opened, std::vector<std::string>{build::kWebPageAddress});
   }
 }
