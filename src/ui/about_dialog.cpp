@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <array>
 
 #include "scornsmith/build_config.h"
@@ -103,10 +104,10 @@ void AboutDialog::OnVisitWebsite() { ShellOpen(build::kWebPageAddress, false); }
 void AboutDialog::OnReadDocumentation() {
   const std::array<std::string, 4> candidates = {name + ".html", "ReadMe.html", "ReadMe.htm",
                                                  "ReadMe.txt"};
-  for (const std::string& candidate : candidates) {
-    if (ShellOpen(candidate, false)) return;
-  }
-  CurrentPlatform().ShowMessage(this, kNoDocumentationMessage);
+  // any_of stops at the first candidate that opens.
+  const bool opened = std::any_of(candidates.begin(), candidates.end(),
+                                  [](const std::string& file) { return ShellOpen(file, false); });
+  if (!opened) CurrentPlatform().ShowMessage(this, kNoDocumentationMessage);
 }
 
 int ShowAbout(const std::string& name, const std::string& version, const std::string& description,
