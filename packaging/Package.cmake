@@ -23,4 +23,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+# cpack installs the components one by one, which writes install_manifest_<component>.txt and
+# leaves install_manifest.txt, the list for uninstalling a "cmake --install", alone: otherwise it
+# would then name the package's files under /usr.
+get_cmake_property(_components COMPONENTS)
+if(_components)
+  set(CPACK_INSTALL_CMAKE_PROJECTS)
+  foreach(component IN LISTS _components)
+    list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${CMAKE_BINARY_DIR} ${PROJECT_NAME} ${component} /)
+  endforeach()
+endif()
+
 include(CPack)

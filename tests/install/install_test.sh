@@ -282,9 +282,14 @@ step_package() {
   local out=$work-package deb root depends
   rm -rf "$out"
   mkdir -p "$out"
-  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" \
-    -D "CPACK_INSTALL_CMAKE_PROJECTS=$build;Scornsmith;Unspecified;/" >"$out/cpack.log" 2>&1 ||
+  local manifest=$build/install_manifest.txt before=""
+  [[ -f "$manifest" ]] && before=$(cat "$manifest")
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
     { cat "$out/cpack.log" >&2; fail "cpack -G DEB failed"; finish; }
+  # A user uninstalls with the manifest of their own install; making the package keeps it.
+  if [[ -f "$manifest" || -n "$before" ]]; then
+    [[ "$(cat "$manifest" 2>/dev/null)" == "$before" ]] || fail "cpack rewrote $manifest"
+  fi
   deb=$(find "$out" -maxdepth 1 -name 'scornsmith_*.deb' | head -n 1)
   [[ -n "$deb" ]] || { fail "cpack made no scornsmith_*.deb"; finish; }
   [[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "package version is not $version"
