@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 
@@ -296,6 +297,38 @@ TEST_F(MainDialogTest, AboutOpensFromTheButtonAndFromTheWindowMenu) {
   EXPECT_EQ(aboutOpened, 2);
   EXPECT_EQ(MainDialog::Description().find("Scornsmith is a silly little program"), 0u);
   EXPECT_NE(MainDialog::Description().find(".\r\n\r\nBe sure to check "), std::string::npos);
+}
+
+TEST_F(MainDialogTest, KeyboardMnemonicsPressTheirButtons) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  w.Raise();
+  w.Control(MainDialog::kAbout)->SetFocus();
+  Pump();
+  wxUIActionSimulator keys;
+  keys.Char('a', wxMOD_ALT);  // "&Again please!"
+  ASSERT_TRUE(PumpUntil([&] { return w.Engine().HistorySize() == 2; }));
+  keys.Char('e', wxMOD_ALT);  // "Mor&e >>"
+  EXPECT_TRUE(PumpUntil([&] { return Panel().IsShown(); }));
+  keys.Char('b', wxMOD_ALT);  // "A&bout"
+  EXPECT_TRUE(PumpUntil([&] { return aboutOpened == 1; }));
+}
+
+TEST_F(MainDialogTest, EnterPressesAFocusedButtonAndClosesTheWindowElsewhere) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  w.Raise();
+  wxUIActionSimulator keys;
+  w.Control(MainDialog::kAgain)->SetFocus();
+  Pump();
+  keys.Char(WXK_RETURN);
+  ASSERT_TRUE(PumpUntil([&] { return w.Engine().HistorySize() == 2; }));
+  EXPECT_TRUE(w.IsShown());
+  w.OutputBox()->SetFocus();
+  Pump();
+  keys.Char(WXK_RETURN);
+  EXPECT_TRUE(PumpUntil([&] { return !w.IsShown(); }));
+  EXPECT_EQ(w.Engine().HistorySize(), 2);
 }
 
 }  // namespace
