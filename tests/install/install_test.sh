@@ -222,13 +222,14 @@ visible_windows() {
   done
 }
 
-# Starts the installed desktop program in directory $1 and prints the text its window shows,
-# taken the way a user takes it: "Copy to clipboard" (Alt+C), then the clipboard's content.
+# Runs the command $2... in directory $1 to start the installed desktop program and prints the
+# text its window shows, taken the way a user takes it: "Copy to clipboard" (Alt+C), then the
+# clipboard's content.
 shown_text() {
   local dir=$1 config pid id text="" i
+  shift
   config=$(scratch config)
-  (cd "$dir" && exec env XDG_CONFIG_HOME="$config" "$prefix/bin/scornsmith") \
-    >"$config/program.log" 2>&1 &
+  (cd "$dir" && exec env XDG_CONFIG_HOME="$config" "$@") >"$config/program.log" 2>&1 &
   pid=$!
   if ! id=$(wait_for_window Scornsmith 20); then
     echo "no Scornsmith window appeared; visible: $(visible_windows)" >&2
@@ -245,9 +246,24 @@ shown_text() {
   if [[ -z "$text" ]]; then
     echo "the window put no text on the clipboard; visible: $(visible_windows)" >&2
   fi
+  # The menu's way of starting returns at once; the window's own process is ended by its id.
+  local program
+  program=$(xdotool getwindowpid "$id" 2>/dev/null) || true
+  [[ -n "$program" ]] && kill "$program" 2>/dev/null
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   printf '%s\n' "$text"
+}
+
+# Fails unless $2 is an insult of the installed word lists; $1 says how the program was started.
+check_insult() {
+  if [[ -z "$2" ]]; then
+    fail "$1, the program showed no text"
+    return
+  fi
+  echo "$1: $(printf '%s\n' "$2" | head -n 1)"
+  [[ "$2" != *'????'* ]] || fail "$1, the program found no words: $2"
+  [[ "$2" =~ ^(May|Thou|You)\ [^\ ] ]] || fail "$1, the shown text is no insult: $2"
 }
 
 step_desktop() {
@@ -259,18 +275,17 @@ step_desktop() {
   fi
   local elsewhere text own
   elsewhere=$(scratch desktop)
-  text=$(shown_text "$elsewhere") || true
-  if [[ -z "$text" ]]; then
-    fail "started in another directory, the program showed no text"
-  else
-    echo "shown: $(printf '%s\n' "$text" | head -n 1)"
-    [[ "$text" != *'????'* ]] || fail "the program found no words: $text"
-    [[ "$text" =~ ^(May|Thou|You)\ [^\ ] ]] || fail "the shown text is no insult: $text"
+  text=$(shown_text "$elsewhere" "$prefix/bin/scornsmith") || true
+  check_insult "started from a terminal in another directory" "$text"
+  # As the menu starts it: through the desktop entry, by GIO.
+  if command -v gio >/dev/null; then
+    text=$(shown_text "$elsewhere" gio launch "$prefix/share/applications/$app_id.desktop") || true
+    check_insult "started through the desktop entry" "$text"
   fi
 
   own=$(scratch own-desktop)
   make_own_data_file "$own" "$prefix/bin/scornsmith-cli"
-  text=$(shown_text "$own") || true
+  text=$(shown_text "$own" "$prefix/bin/scornsmith") || true
   [[ "$text" == *Homebrewed* ]] ||
     fail "started beside its own insultdata.dat, the program showed '$text'"
   finish
