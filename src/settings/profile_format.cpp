@@ -267,7 +267,14 @@ std::optional<std::string> EditProfile(std::string_view contents, std::string_vi
   std::size_t entry = text.FindEntry(header, name);
   if (entry < lines.size()) {
     const Line& line = lines[entry];
-    if (!value) return splice(line.begin, line.next, {});
+    if (!value) {
+      // A lone CR left before an LF would join them into one line break and swallow the blank
+      // line that follows; an LF after the CR keeps the two line breaks apart.
+      const Line& before = lines[entry - 1];
+      bool joins = contents.substr(before.end, before.next - before.end) == "\r" &&
+                   contents.substr(line.next, 1) == "\n";
+      return splice(line.begin, line.next, joins ? "\n" : "");
+    }
     std::string replaced(line.hasEquals ? "" : "=");
     replaced.append(*value);
     return splice(line.valueStart, line.end, replaced);
@@ -281,7 +288,9 @@ std::optional<std::string> EditProfile(std::string_view contents, std::string_vi
   }
   std::string added;
   if (lines[last].next == lines[last].end) added.append(eol);
-  added.append(name).append("=").append(*value).append(eol);
+  added.append(name).append("=").append(*value);
+  // As above: a CR written before an LF would swallow the blank line that follows.
+  added.append(eol == "\r" && contents.substr(lines[last].next, 1) == "\n" ? "\r\n" : eol);
   return splice(lines[last].next, lines[last].next, added);
 }
 
