@@ -4,6 +4,9 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/msgdlg.h>
+#ifdef __WXGTK__
+#include <wx/generic/msgdlgg.h>
+#endif
 #include <wx/utils.h>
 
 #include "ui/wx_text.h"
@@ -17,7 +20,12 @@ namespace scornsmith {
 
 void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
   const wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Scornsmith");
+#ifdef __WXGTK__
+  // GTK 3's own message box no longer draws its icon; the generic one shows the exclamation.
+  wxGenericMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION);
+#else
   wxMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION);
+#endif
   box.ShowModal();
 }
 
