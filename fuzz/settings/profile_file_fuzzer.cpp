@@ -102,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pairs.emplace_back("fuzzsection", "k");
 
   std::vector<std::optional<std::string>> values;
+  values.reserve(pairs.size());
   for (const auto& [section, key] : pairs) values.push_back(FindProfileValue(text, section, key));
 
   for (const auto& [section, key] : pairs) {

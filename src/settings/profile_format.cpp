@@ -2,6 +2,7 @@
 // original text and leaves every other byte as it was.
 #include "settings/profile_format.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace scornsmith {
@@ -167,10 +168,10 @@ bool HasLineBreakOrNul(std::string_view s) {
 }
 
 void AddUnique(std::vector<std::string>& names, std::string_view name) {
-  for (const auto& known : names) {
-    if (SameName(known, name)) return;
+  if (std::none_of(names.begin(), names.end(),
+                   [&](const std::string& known) { return SameName(known, name); })) {
+    names.emplace_back(name);
   }
-  names.emplace_back(name);
 }
 
 }  // namespace
