@@ -1,7 +1,8 @@
 // What a user waits for in the window: start-up until the first text is shown, and a press of
 // "&Again please!" until the text is shown and the window answers again, for 1, 500 and 32,767
 // insults. Each sits next to its floor: a minimal wx dialog's start-up, and the bare cost of
-// putting the same text into a wx text box of the same size.
+// putting the same text into a wx text box of the same size (scrolled to its end, as the window
+// does above six insults).
 //
 // "answer_ms" is the press itself plus the longest single pass of the event loop after it: the
 // longest time input waits. "settled_ms" runs until the loop has nothing left to do.
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "data/insult_data.h"
 #include "settings/profile_settings.h"
@@ -143,9 +145,14 @@ void BareTextBox(benchmark::State& state) {
   auto* probe = new MainDialog(ProgramSettings());
   probe->CreateWindow();
   probe->Options().CountField()->ChangeValue(std::to_string(state.range(0)));
-  wxCommandEvent press(wxEVT_BUTTON, MainDialog::kAgain);
-  probe->FindWindow(MainDialog::kAgain)->ProcessWindowEvent(press);
-  const wxString text = probe->OutputBox()->GetValue();
+  // A fresh text for every round, as each press makes one: the toolkit lays out a text it has
+  // just shown again much faster.
+  std::vector<wxString> texts;
+  for (benchmark::IterationCount i = 0; i < state.max_iterations; ++i) {
+    wxCommandEvent press(wxEVT_BUTTON, MainDialog::kAgain);
+    probe->FindWindow(MainDialog::kAgain)->ProcessWindowEvent(press);
+    texts.push_back(probe->OutputBox()->GetValue());
+  }
   const wxSize size = probe->OutputBox()->GetSize();
   probe->Destroy();
   RunUntilIdle();
@@ -157,9 +164,12 @@ void BareTextBox(benchmark::State& state) {
   RunUntilIdle();
   double answer = 0;
   double settled = 0;
+  std::size_t round = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    box->ChangeValue(text);
+    box->ChangeValue(texts[round++ % texts.size()]);
+    // The window brings the end into view above six insults; so must its floor.
+    if (state.range(0) > 6) box->ShowPosition(box->GetLastPosition());
     const double handler = Ms(Clock::now() - start);
     const Settle after = RunUntilIdle();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
