@@ -336,14 +336,19 @@ void MainDialog::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 void MainDialog::OnCharHook(wxKeyEvent& event) {
-  // With no default button, Enter closes the window unless a push button has the focus.
+  // As a dialog's keyboard does: Escape closes the window, and so does Enter, there being no
+  // default button, unless a push button has the focus. wx alone would look for OK and Cancel
+  // buttons, which this window has not.
   const int key = event.GetKeyCode();
-  if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() &&
-      !dynamic_cast<wxButton*>(FindFocus())) {
+  const bool enter =
+      (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !dynamic_cast<wxButton*>(FindFocus());
+  if ((enter || key == WXK_ESCAPE) && !event.HasAnyModifiers()) {
+    const int result = enter ? wxID_OK : wxID_CANCEL;
     if (IsModal()) {
-      EndModal(wxID_OK);
+      EndModal(result);
     } else {
-      Close();
+      SetReturnCode(result);
+      Hide();
     }
     return;
   }

@@ -314,7 +314,7 @@ TEST_F(MainDialogTest, KeyboardMnemonicsPressTheirButtons) {
   EXPECT_TRUE(PumpUntil([&] { return aboutOpened == 1; }));
 }
 
-TEST_F(MainDialogTest, EnterPressesAFocusedButtonAndClosesTheWindowElsewhere) {
+TEST_F(MainDialogTest, EnterPressesAFocusedButtonAndElseClosesTheWindowAsEscapeDoes) {
   WriteDataFile();
   MainDialog& w = Open();
   w.Raise();
@@ -328,7 +328,16 @@ TEST_F(MainDialogTest, EnterPressesAFocusedButtonAndClosesTheWindowElsewhere) {
   Pump();
   keys.Char(WXK_RETURN);
   EXPECT_TRUE(PumpUntil([&] { return !w.IsShown(); }));
+  EXPECT_EQ(w.GetReturnCode(), wxID_OK);
   EXPECT_EQ(w.Engine().HistorySize(), 2);
+
+  w.Show();
+  w.Raise();
+  w.Control(MainDialog::kAgain)->SetFocus();
+  Pump();
+  keys.Char(WXK_ESCAPE);
+  EXPECT_TRUE(PumpUntil([&] { return !w.IsShown(); }));
+  EXPECT_EQ(w.GetReturnCode(), wxID_CANCEL);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST_F(OptionsPanelTest, OutOfRangeProfileValuesAreShownAndCheckedAtTheFirstText
       {"num=600\n", "600", 0, {kRange}},
       {"num=65535\n", "-1", 0, {kRange}},
       {"level=5\n", "1", -1, {}},
+      {"num=abc\ncaps=\x01\xff\n", "0", 0, {kRange}},  // a value that is no number reads 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.profile);
