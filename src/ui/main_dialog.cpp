@@ -19,6 +19,7 @@
 #include "settings/profile_settings.h"
 #include "ui/images.h"
 #include "ui/platform.h"
+#include "ui/window_menu.h"
 #include "ui/wx_text.h"
 
 namespace scornsmith {
@@ -127,7 +128,6 @@ bool MainDialog::CreateWindow() {
         if (!changingTabs && event.GetEventObject() == StyleTabs()) ShowStyle();
       },
       kStyleTabs);
-  Bind(wxEVT_CONTEXT_MENU, &MainDialog::OnContextMenu, this);
   Bind(wxEVT_CHAR_HOOK, &MainDialog::OnCharHook, this);
   return OnInitDialog();
 }
@@ -138,14 +138,10 @@ int MainDialog::DoModal() {
 }
 
 bool MainDialog::OnInitDialog() {
-#ifdef __WXMSW__
-  // The window menu gets the About item at its end and loses Maximize (position 4).
-  if (wxMenu* menu = MSWGetSystemMenu()) {
-    menu->AppendSeparator();
-    menu->Append(kAboutCommand, wxString::FromUTF8(kAboutItemText));
-    if (wxMenuItem* maximize = menu->FindItemByPosition(4)) menu->Destroy(maximize);
+  // Where the window menu cannot take the About item, the window's right-click menu offers it.
+  if (!ExtendWindowMenu(*this, kAboutCommand, wxString::FromUTF8(kAboutItemText))) {
+    Bind(wxEVT_CONTEXT_MENU, &MainDialog::OnContextMenu, this);
   }
-#endif
   SetIcons(icon);
   SeedRandom(static_cast<std::uint32_t>(time(nullptr)));
 
