@@ -96,16 +96,11 @@ bool MainDialog::CreateWindow() {
     return false;
   }
   SetClientSize(TemplateClientSize(this, layout));
-  // A bundle keeps the bitmap it last drew: the template's first picture and the tabs share
-  // one bundle per picture, so none is drawn twice (the portrait takes milliseconds).
+  // The template's first picture (151) is replaced by ShowStyle before the window is ever
+  // shown, so it is not drawn: drawing a picture takes milliseconds of the start-up.
+  controls = BuildControls(this, layout);
   for (int style = 0; style < 3; ++style)
     stylePictures[style] = ProgramImage(kPictureNumbers[style]);
-  controls = BuildControls(this, layout, [this](int number) {
-    for (int style = 0; style < 3; ++style) {
-      if (kPictureNumbers[style] == number) return stylePictures[style];
-    }
-    return ProgramImage(number);
-  });
   Centre();
 
   Bind(
