@@ -9,12 +9,8 @@
 #endif
 #include <wx/utils.h>
 
-#include "ui/wx_text.h"
-
-#if __has_include("ui/desktop_launch.h")
 #include "ui/desktop_launch.h"
-#define SCORNSMITH_HAVE_DESKTOP_LAUNCH 1
-#endif
+#include "ui/wx_text.h"
 
 namespace scornsmith {
 
@@ -36,7 +32,6 @@ bool DesktopPlatform::SetClipboardText(const std::string& text) {
   return wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(ClipboardText(text))));
 }
 
-#ifdef SCORNSMITH_HAVE_DESKTOP_LAUNCH
 bool DesktopPlatform::OpenWithDefaultHandler(const std::string& target) {
   return scornsmith::OpenWithDefaultHandler(target);
 }
@@ -46,14 +41,6 @@ bool DesktopPlatform::MailComposerAvailable() { return scornsmith::MailComposerA
 bool DesktopPlatform::ComposeMail(const std::string& address, const std::string& subject) {
   return scornsmith::ComposeMail(address, subject);
 }
-#else
-// Until the desktop launch helpers are built in, nothing can be opened or mailed.
-bool DesktopPlatform::OpenWithDefaultHandler(const std::string&) { return false; }
-
-bool DesktopPlatform::MailComposerAvailable() { return false; }
-
-bool DesktopPlatform::ComposeMail(const std::string&, const std::string&) { return false; }
-#endif
 
 void DesktopPlatform::BeginWaitCursor() { wxBeginBusyCursor(); }
 

@@ -4,12 +4,15 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
 
+#include "ui/about_box.h"
+#include "ui/about_dialog.h"
 #include "ui/images.h"
 #include "window_test.h"
 
@@ -297,6 +300,29 @@ TEST_F(MainDialogTest, AboutOpensFromTheButtonAndFromTheWindowMenu) {
   EXPECT_EQ(aboutOpened, 2);
   EXPECT_EQ(MainDialog::Description().find("Scornsmith is a silly little program"), 0u);
   EXPECT_NE(MainDialog::Description().find(".\r\n\r\nBe sure to check "), std::string::npos);
+}
+
+// Answers the About box's modal run, noting the window it was opened over.
+class ExpectAboutBox : public wxExpectModalBase<AboutDialog, ExpectAboutBox> {
+ public:
+  explicit ExpectAboutBox(wxWindow** parent) : parent(parent) {}
+
+ protected:
+  int OnInvoked(AboutDialog* box) const override {
+    *parent = box->GetParent();
+    return wxID_OK;
+  }
+
+ private:
+  wxWindow** parent;
+};
+
+TEST_F(MainDialogTest, TheProgramsAboutOpenerRunsTheAboutBoxOverTheWindow) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  wxWindow* parent = nullptr;
+  wxTEST_DIALOG(OpenAboutBox(w), ExpectAboutBox(&parent));
+  EXPECT_EQ(parent, &w);
 }
 
 TEST_F(MainDialogTest, KeyboardMnemonicsPressTheirButtons) {
