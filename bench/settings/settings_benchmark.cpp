@@ -14,16 +14,27 @@
 
 namespace {
 
-// A scratch directory on the file system that holds temporary files, removed at exit.
+std::filesystem::path MakeDirectory() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "scornsmith-settings-bench-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) std::abort();
+  return pattern;
+}
+
+void RemoveDirectory();
+
+// A scratch directory on the file system that holds temporary files, removed at exit. The exit
+// handler is registered once the path exists, so that it runs before the path is destroyed.
 const std::filesystem::path& Directory() {
-  static const std::filesystem::path directory = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "scornsmith-settings-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    std::atexit([] { std::filesystem::remove_all(Directory()); });
-    return std::filesystem::path(pattern);
-  }();
+  static const std::filesystem::path directory = MakeDirectory();
+  static const bool removedAtExit = std::atexit(RemoveDirectory) == 0;
+  (void)removedAtExit;
   return directory;
+}
+
+void RemoveDirectory() {
+  std::error_code error;
+  std::filesystem::remove_all(Directory(), error);
 }
 
 void SaveOptions(const scornsmith::ProfileSettings& settings, std::int32_t value) {
