@@ -32,7 +32,6 @@ const std::string& DataFilePath() {
     }
     scornsmith::FileException error;
     if (!store.Save(file, &error)) std::abort();
-    std::atexit([] { std::filesystem::remove(DataFilePath()); });
     return file;
   }();
   return path;
@@ -71,4 +70,11 @@ BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove(DataFilePath());
+  return 0;
+}
