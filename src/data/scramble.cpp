@@ -57,22 +57,28 @@ std::string DecodeListString(std::string_view stored, const char* key) {
   stored = stored.substr(0, stored.find('\0'));
   std::string bytes(stored.size(), '\0');
   std::size_t length = 0;
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(stored[i]);
-    if (byte != kEscape) {
-      bytes[length++] = stored[i];
-    } else if (i + 1 == stored.size()) {
+  std::size_t i = 0;
+  while (i < stored.size()) {
+    // Copy the run up to the next escape byte whole; escapes are rare in real words.
+    std::size_t escape = stored.find(static_cast<char>(kEscape), i);
+    if (escape == std::string_view::npos) escape = stored.size();
+    stored.copy(bytes.data() + length, escape - i, i);
+    length += escape - i;
+    i = escape;
+    if (i == stored.size()) break;
+    if (i + 1 == stored.size()) {
       bytes[length++] = '\0';
-    } else {
-      const auto next = static_cast<unsigned char>(stored[++i]);
-      if (next == kEscapedZero) {
-        bytes[length++] = '\0';
-      } else if (next == kEscapedEscape) {
-        bytes[length++] = static_cast<char>(kEscape);
-      } else {
-        bytes[length++] = static_cast<char>(next);
-      }
+      break;
     }
+    const auto next = static_cast<unsigned char>(stored[i + 1]);
+    if (next == kEscapedZero) {
+      bytes[length++] = '\0';
+    } else if (next == kEscapedEscape) {
+      bytes[length++] = static_cast<char>(kEscape);
+    } else {
+      bytes[length++] = static_cast<char>(next);
+    }
+    i += 2;
   }
   bytes.resize(length);
   ScrambleText(bytes.data(), static_cast<std::int16_t>(bytes.size()), key);
