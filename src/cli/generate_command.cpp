@@ -36,15 +36,6 @@ namespace {
 constexpr const char* kStyleNames[kStyleCount] = {"arabian", "shakespearean", "modern"};
 constexpr const char* kStyleTitles[kStyleCount] = {"Arabian", "Shakespearean", "Modern"};
 
-struct Options {
-  StyleIndex style = kShakespeareanStyle;
-  std::int16_t count = 1;
-  bool capitalise = true;
-  std::optional<std::uint32_t> seed;
-  std::string dataFile;
-  bool combinations = false;
-};
-
 // A whole decimal number from 0 to max, or nothing.
 std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t max) {
   std::uint64_t value = 0;
@@ -62,8 +53,10 @@ StyleIndex ParseStyle(std::string_view text) {
                    "' (choose arabian, shakespearean or modern)");
 }
 
-Options ParseOptions(Arguments args) {
-  Options options;
+}  // namespace
+
+GenerateOptions ParseGenerateOptions(Arguments args) {
+  GenerateOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     // "--name=value" is the same as "--name value".
@@ -112,6 +105,8 @@ Options ParseOptions(Arguments args) {
   }
   return options;
 }
+
+namespace {
 
 // Loads the data file into the engine, or throws CommandError naming the file and the reason.
 void Load(InsultEngine& engine, const std::string& path) {
@@ -177,7 +172,7 @@ void Write(const std::string& text) {
 }  // namespace
 
 int RunGenerate(Arguments args) {
-  const Options options = ParseOptions(args);
+  const GenerateOptions options = ParseGenerateOptions(args);
   const std::string path = LocateDataFile(options.dataFile);
   InsultEngine engine;
   Load(engine, path);
