@@ -121,11 +121,12 @@ void InsultData::Serialize(Archive& archive) {
       words.reserve(static_cast<std::size_t>(
           std::min<std::uint64_t>(static_cast<std::uint64_t>(wordCount), archive.Remaining())));
       for (std::int32_t j = 0; j < wordCount; ++j) {
-        const std::string stored = archive.ReadString();
-        if (stored.size() > kMaxListStringLength) {
+        std::string word = archive.ReadString();
+        if (word.size() > kMaxListStringLength) {
           throw ArchiveException(ArchiveException::badString, archive.FileName());
         }
-        words.push_back(DecodeListString(stored, key));
+        DecodeListStringInPlace(word, key);
+        words.push_back(std::move(word));
       }
     }
     lists[listKey] = std::move(words);

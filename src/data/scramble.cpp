@@ -50,41 +50,49 @@ std::string EncodeListString(std::string_view plain, const char* key) {
   return stored;
 }
 
+void DecodeListStringInPlace(std::string& text, const char* key) {
+  if (text.size() > kMaxListStringLength) {
+    throw std::length_error("stored string longer than 32,766 bytes");
+  }
+  text.resize(std::min(text.size(), text.find('\0')));
+  // Unescaping only ever shortens the text, so it is written over the bytes already read.
+  std::size_t length = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Move the run up to the next escape byte whole; escapes are rare in real words.
+    std::size_t escape = text.find(static_cast<char>(kEscape), i);
+    if (escape == std::string::npos) escape = text.size();
+    if (length != i) std::memmove(text.data() + length, text.data() + i, escape - i);
+    length += escape - i;
+    i = escape;
+    if (i == text.size()) break;
+    if (i + 1 == text.size()) {
+      text[length++] = '\0';
+      break;
+    }
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (next == kEscapedZero) {
+      text[length++] = '\0';
+    } else if (next == kEscapedEscape) {
+      text[length++] = static_cast<char>(kEscape);
+    } else {
+      text[length++] = static_cast<char>(next);
+    }
+    i += 2;
+  }
+  text.resize(length);
+  ScrambleText(text.data(), static_cast<std::int16_t>(text.size()), key);
+  // Without a scrambled terminator the text is every decoded byte.
+  text.resize(std::min(text.size(), text.find('\0')));
+}
+
 std::string DecodeListString(std::string_view stored, const char* key) {
   if (stored.size() > kMaxListStringLength) {
     throw std::length_error("stored string longer than 32,766 bytes");
   }
-  stored = stored.substr(0, stored.find('\0'));
-  std::string bytes(stored.size(), '\0');
-  std::size_t length = 0;
-  std::size_t i = 0;
-  while (i < stored.size()) {
-    // Copy the run up to the next escape byte whole; escapes are rare in real words.
-    std::size_t escape = stored.find(static_cast<char>(kEscape), i);
-    if (escape == std::string_view::npos) escape = stored.size();
-    stored.copy(bytes.data() + length, escape - i, i);
-    length += escape - i;
-    i = escape;
-    if (i == stored.size()) break;
-    if (i + 1 == stored.size()) {
-      bytes[length++] = '\0';
-      break;
-    }
-    const auto next = static_cast<unsigned char>(stored[i + 1]);
-    if (next == kEscapedZero) {
-      bytes[length++] = '\0';
-    } else if (next == kEscapedEscape) {
-      bytes[length++] = static_cast<char>(kEscape);
-    } else {
-      bytes[length++] = static_cast<char>(next);
-    }
-    i += 2;
-  }
-  bytes.resize(length);
-  ScrambleText(bytes.data(), static_cast<std::int16_t>(bytes.size()), key);
-  // Without a scrambled terminator the text is every decoded byte.
-  bytes.resize(std::min(bytes.size(), bytes.find('\0')));
-  return bytes;
+  std::string text(stored);
+  DecodeListStringInPlace(text, key);
+  return text;
 }
 
 }  // namespace scornsmith

@@ -22,5 +22,7 @@ std::string EncodeListString(std::string_view plain, const char* key);
 // The plain text of a stored string. Throws std::length_error for a stored string longer than
 // kMaxListStringLength.
 std::string DecodeListString(std::string_view stored, const char* key);
+// The same, turning the stored string it is given into its plain text without a copy.
+void DecodeListStringInPlace(std::string& text, const char* key);
 
 }  // namespace scornsmith
