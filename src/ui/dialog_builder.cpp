@@ -31,15 +31,15 @@ class TemplateTextCtrl : public wxTextCtrl {
 };
 
 // Lets only digits and editing keys through, as a digits-only edit does; pasting still works.
+// Shift alone makes a character like any other (a capital, "+"), so only Ctrl and Alt exempt a
+// key, being the shortcuts' (paste, mnemonics).
 void OnlyDigits(wxKeyEvent& event) {
-  const int key = event.GetKeyCode();
   const wxChar unicode = event.GetUnicodeKey();
   if (unicode != WXK_NONE && unicode >= ' ' && !(unicode >= '0' && unicode <= '9') &&
-      !event.HasAnyModifiers()) {
+      !event.HasModifiers()) {
     wxBell();
     return;
   }
-  (void)key;
   event.Skip();
 }
 

@@ -4,8 +4,11 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <map>
 #include <sstream>
@@ -142,6 +145,34 @@ TEST_F(OptionsPanelTest, CountFieldMessagesStopTheExchangeAtTheCount) {
   long from = 0, to = 0;
   Panel().CountField()->GetSelection(&from, &to);
   EXPECT_EQ(to - from, 1);
+}
+
+TEST_F(OptionsPanelTest, CountFieldRefusesTypedNonDigitsButTakesAPaste) {
+  MainDialog& w = Open();
+  Click(MainDialog::kMore);
+  w.Raise();
+  wxTextCtrl* field = Panel().CountField();
+  field->SetFocus();
+  field->SetInsertionPointEnd();
+  Pump();
+  wxUIActionSimulator keys;
+  // Letters and signs typed with Shift are refused like the unshifted ones.
+  keys.Text("A+x!2");
+  ASSERT_TRUE(PumpUntil([&] { return field->GetValue().EndsWith("2"); })) << field->GetValue();
+  EXPECT_EQ(field->GetValue().ToStdString(), "12");
+  EXPECT_TRUE(platform.messages.empty());
+
+  // A paste is not filtered; the exchange then tells the user.
+  {
+    wxClipboardLocker clipboard;
+    ASSERT_TRUE(!!clipboard);
+    wxTheClipboard->SetData(new wxTextDataObject("x"));
+  }
+  field->SetInsertionPointEnd();
+  keys.Char('v', wxMOD_CONTROL);
+  ASSERT_TRUE(PumpUntil([&] { return !platform.messages.empty(); }));
+  EXPECT_EQ(field->GetValue().ToStdString(), "12x");
+  EXPECT_EQ(platform.messages, std::vector<std::string>{"Please enter an integer."});
 }
 
 TEST_F(OptionsPanelTest, ParseCountTextAcceptsOneSignedSixteenBitNumber) {
