@@ -33,6 +33,11 @@ UpDownButton::UpDownButton(wxWindow* parent, int id, const wxPoint& pos, const w
   Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnRepeat(); });
 }
 
+UpDownButton::~UpDownButton() {
+  delete repeat;
+  if (HasCapture()) ReleaseMouse();
+}
+
 wxSize UpDownButton::DoGetBestSize() const { return FromDIP(wxSize(16, 24)); }
 
 void UpDownButton::SetBuddy(wxTextCtrl* newBuddy) {

@@ -12,6 +12,8 @@ namespace scornsmith {
 class UpDownButton : public wxControl {
  public:
   UpDownButton(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size);
+  // Stops a held arrow's repeat and gives back the mouse, which must not outlive the control.
+  ~UpDownButton() override;
 
   // The edit whose text is the value; its up and down arrow keys step it too.
   void SetBuddy(wxTextCtrl* buddy);

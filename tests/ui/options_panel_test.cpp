@@ -268,5 +268,38 @@ TEST_F(OptionsPanelTest, UpDownStepsWithinOneToFiveHundred) {
   EXPECT_EQ(Panel().CountField()->GetValue(), "2");
 }
 
+TEST_F(OptionsPanelTest, HeldArrowRepeatsUntilReleasedAndEndsWithTheWindow) {
+  Open();
+  Click(MainDialog::kMore);
+  Pump();
+  UpDownButton* spin = Panel().CountSpin();
+  wxTextCtrl* field = Panel().CountField();
+  auto mouse = [&](wxEventType type) {
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(1, 1));  // the upper arrow
+    event.SetEventObject(spin);
+    spin->ProcessWindowEvent(event);
+  };
+  mouse(wxEVT_LEFT_DOWN);
+  EXPECT_EQ(field->GetValue(), "2");
+  ASSERT_TRUE(PumpUntil([&] { return field->GetValue() == "4"; })) << "the step repeats";
+  mouse(wxEVT_LEFT_UP);
+  const wxString released = field->GetValue();
+  wxMilliSleep(150);
+  Pump();
+  EXPECT_EQ(field->GetValue(), released);
+
+  // Still held when the window goes: the repeat goes with it.
+  mouse(wxEVT_LEFT_DOWN);
+  int steps = 0;
+  field->Bind(wxEVT_TEXT, [&](wxCommandEvent& event) {
+    ++steps;
+    event.Skip();
+  });
+  Close();
+  PumpUntil([] { return false; }, std::chrono::milliseconds(600));
+  EXPECT_EQ(steps, 0);
+}
+
 }  // namespace
 }  // namespace scornsmith::testing
