@@ -289,16 +289,12 @@ TEST_F(OptionsPanelTest, HeldArrowRepeatsUntilReleasedAndEndsWithTheWindow) {
   Pump();
   EXPECT_EQ(field->GetValue(), released);
 
-  // Still held when the window goes: the repeat goes with it.
+  // Still held when the window goes: the toolkit asserts (a test failure here) on a control
+  // destroyed with the mouse captured, and a repeat left running fires into the freed control.
   mouse(wxEVT_LEFT_DOWN);
-  int steps = 0;
-  field->Bind(wxEVT_TEXT, [&](wxCommandEvent& event) {
-    ++steps;
-    event.Skip();
-  });
+  ASSERT_TRUE(spin->HasCapture());
   Close();
   PumpUntil([] { return false; }, std::chrono::milliseconds(600));
-  EXPECT_EQ(steps, 0);
 }
 
 }  // namespace
