@@ -316,8 +316,9 @@ wxMenu* MainDialog::CreateWindowMenu() {
 }
 
 void MainDialog::OnContextMenu(wxContextMenuEvent& event) {
-  // The text box keeps the toolkit's own menu (copy, select all).
-  if (event.GetEventObject() == OutputBox()) {
+  // Text boxes, the options panel's count field among them, keep the toolkit's own menu (copy,
+  // paste, select all).
+  if (dynamic_cast<wxTextCtrl*>(event.GetEventObject())) {
     event.Skip();
     return;
   }

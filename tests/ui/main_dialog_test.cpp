@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
 
@@ -300,6 +301,49 @@ TEST_F(MainDialogTest, AboutOpensFromTheButtonAndFromTheWindowMenu) {
   EXPECT_EQ(aboutOpened, 2);
   EXPECT_EQ(MainDialog::Description().find("Scornsmith is a silly little program"), 0u);
   EXPECT_NE(MainDialog::Description().find(".\r\n\r\nBe sure to check "), std::string::npos);
+}
+
+TEST_F(MainDialogTest, RightClickOffersAboutExceptInTheTextBoxes) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  Click(MainDialog::kMore);
+  w.Raise();
+  Pump();
+  // The first entry of each of our menus that opens; a text box's own menu is the toolkit's.
+  std::vector<std::string> opened;
+  w.Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+    wxMenu* menu = event.GetMenu();
+    opened.push_back(menu && menu->GetMenuItemCount() != 0
+                         ? menu->FindItemByPosition(0)->GetItemLabel().ToStdString()
+                         : std::string());
+    event.Skip();
+  });
+  // A popup menu runs its own loop until the user leaves it with Escape. Where no menu opens,
+  // the Escape closes the window, so the count field, whose own menu may not show here, is last.
+  wxTimer leave;
+  leave.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+  struct Case {
+    const char* name;
+    wxWindow* control;
+    std::vector<std::string> menus;
+  };
+  const Case cases[] = {
+      {"button", w.Control(MainDialog::kAgain), {"&About Scornsmith..."}},
+      {"output box", w.OutputBox(), {}},
+      {"count field", Panel().CountField(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened.clear();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(c.control->ClientToScreen(wxPoint(5, 5)));
+    Pump();
+    leave.Start(300);
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    PumpUntil([] { return false; }, std::chrono::milliseconds(500));
+    leave.Stop();
+    EXPECT_EQ(opened, c.menus);
+  }
 }
 
 // Answers the About box's modal run, noting the window it was opened over.
