@@ -135,33 +135,8 @@ void RequireWords(const InsultEngine& engine, StyleIndex style, const std::strin
   }
 }
 
-// The engine's text as the terminal expects it: "\n" line ends, UTF-8. ASCII passes through
-// in whole runs; only the runs of other bytes go through the code-page conversion.
-std::string ToOutput(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t end = i;
-    while (end < text.size() && isAscii(text[end])) ++end;
-    const std::string_view run = text.substr(0, end);
-    while (i < end) {
-      // A CR before an LF is dropped; any other CR is kept.
-      const std::size_t cr = std::min(run.find('\r', i), end);
-      out.append(text, i, cr - i);
-      i = cr;
-      if (i < end) {
-        if (i + 1 >= text.size() || text[i + 1] != '\n') out.push_back('\r');
-        ++i;
-      }
-    }
-    while (end < text.size() && !isAscii(text[end])) ++end;
-    if (end > i) out.append(Cp1252ToUtf8(text.substr(i, end - i)));
-    i = end;
-  }
-  return out;
-}
+// The engine's text as the terminal expects it: "\n" line ends, UTF-8.
+std::string ToOutput(std::string_view text) { return Cp1252ToUtf8(ToLfLineBreaks(text)); }
 
 void Write(const std::string& text) {
   std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));

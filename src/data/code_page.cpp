@@ -1,6 +1,7 @@
 // Windows-1252 to Unicode and back, with a table for the bytes 0x80 to 0x9F.
 #include "data/code_page.h"
 
+#include <algorithm>
 #include <array>
 
 namespace scornsmith {
@@ -62,6 +63,20 @@ std::string Cp1252ToUtf8(std::string_view text) {
     i = end;
   }
   return out;
+}
+
+std::string ToLfLineBreaks(std::string_view text) {
+  std::string lf;
+  lf.reserve(text.size());
+  // Copy whole runs up to each CR; only a CR directly before an LF is dropped.
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t cr = std::min(text.find('\r', i), text.size());
+    lf.append(text, i, cr - i);
+    if (cr < text.size() && (cr + 1 == text.size() || text[cr + 1] != '\n')) lf.push_back('\r');
+    i = cr + 1;
+  }
+  return lf;
 }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view text) {

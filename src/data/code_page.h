@@ -14,6 +14,10 @@ char32_t Cp1252ToCodePoint(unsigned char byte);
 std::optional<unsigned char> CodePointToCp1252(char32_t codePoint);
 
 std::string Cp1252ToUtf8(std::string_view text);
+// The text with each CR LF pair turned into a lone LF, the line break of Linux programs; any other
+// CR stays.
+std::string ToLfLineBreaks(std::string_view text);
+
 // Nothing when text is not valid UTF-8 or holds a character Windows-1252 cannot hold.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
 

@@ -11,6 +11,7 @@
 #include <exception>
 #include <string>
 
+#include "data/code_page.h"
 #include "data/exceptions.h"
 #include "engine/combination_label.h"
 #include "engine/random.h"
@@ -60,15 +61,7 @@ constexpr Tip kTips[] = {
 };
 
 // The text box shows the platform's line breaks; the shown text keeps its CR LF.
-wxString DisplayText(const std::string& text) {
-  std::string lf;
-  lf.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    lf.push_back(text[i]);
-  }
-  return ToWx(lf);
-}
+wxString DisplayText(const std::string& text) { return ToWx(ToLfLineBreaks(text)); }
 
 }  // namespace
 

@@ -24,14 +24,6 @@ std::string FromWx(const wxString& text) {
   return bytes;
 }
 
-std::string ClipboardText(std::string_view text) {
-  std::string lf;
-  lf.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    lf.push_back(text[i]);
-  }
-  return Cp1252ToUtf8(lf);
-}
+std::string ClipboardText(std::string_view text) { return Cp1252ToUtf8(ToLfLineBreaks(text)); }
 
 }  // namespace scornsmith
