@@ -60,6 +60,25 @@ Settle RunUntilIdle() {
   return s;
 }
 
+// Times each round of action until the event loop is idle again, and reports the longest wait
+// for input (answer_ms) and the longest time to settle (settled_ms) over the rounds.
+template <typename Action>
+void TimeRounds(benchmark::State& state, Action action) {
+  double answer = 0;
+  double settled = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    action();
+    const double handler = Ms(Clock::now() - start);
+    const Settle after = RunUntilIdle();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    answer = std::max(answer, handler + after.longestPassMs);
+    settled = std::max(settled, handler + after.totalMs);
+  }
+  state.counters["answer_ms"] = answer;
+  state.counters["settled_ms"] = settled;
+}
+
 // A working directory with a data file of the real size, and a configuration directory.
 struct Setting {
   testing::TempDir root;
@@ -121,20 +140,10 @@ void Press(benchmark::State& state) {
   window->Show();
   RunUntilIdle();
   window->Options().CountField()->ChangeValue(std::to_string(state.range(0)));
-  double answer = 0;
-  double settled = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
+  TimeRounds(state, [&] {
     wxCommandEvent press(wxEVT_BUTTON, MainDialog::kAgain);
     window->FindWindow(MainDialog::kAgain)->ProcessWindowEvent(press);
-    const double handler = Ms(Clock::now() - start);
-    const Settle after = RunUntilIdle();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    answer = std::max(answer, handler + after.longestPassMs);
-    settled = std::max(settled, handler + after.totalMs);
-  }
-  state.counters["answer_ms"] = answer;
-  state.counters["settled_ms"] = settled;
+  });
   window->Destroy();
   RunUntilIdle();
 }
@@ -162,22 +171,12 @@ void BareTextBox(benchmark::State& state) {
                              wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
   dialog->Show();
   RunUntilIdle();
-  double answer = 0;
-  double settled = 0;
   std::size_t round = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
+  TimeRounds(state, [&] {
     box->ChangeValue(texts[round++ % texts.size()]);
     // The window brings the end into view above six insults; so must its floor.
     if (state.range(0) > 6) box->ShowPosition(box->GetLastPosition());
-    const double handler = Ms(Clock::now() - start);
-    const Settle after = RunUntilIdle();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    answer = std::max(answer, handler + after.longestPassMs);
-    settled = std::max(settled, handler + after.totalMs);
-  }
-  state.counters["answer_ms"] = answer;
-  state.counters["settled_ms"] = settled;
+  });
   dialog->Destroy();
   RunUntilIdle();
 }
