@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "cli/insult_writer.h"
 #include "cli/option_parser.h"
 #include "cli/usage.h"
-#include "data/code_page.h"
 #include "data/data_file_location.h"
 #include "data/insult_data.h"
 #include "engine/combination_label.h"
@@ -225,16 +225,9 @@ int RunGenerate(Arguments args) {
   const std::uint32_t seed = options.seed ? *options.seed : SystemSeed();
   if (options.printSeed) std::cerr << "seed " << seed << std::endl;
   SeedRandom(seed);
-  std::string text;
-  if (options.randomStyle) {
-    for (int i = 0; i < options.count; ++i) {
-      engine.SetStyle(DrawRandom() % styles);
-      text += engine.Generate(1, options.capitalise);
-    }
-  } else {
-    text = engine.Generate(options.count, options.capitalise);
-  }
-  WriteStandardOutput(Cp1252ToUtf8(ToLfLineBreaks(text)));
+  InsultWriter writer(engine, options.capitalise);
+  writer.Write(options.count, options.style, options.randomStyle ? styles : 0);
+  writer.Finish();
   return 0;
 }
 

@@ -66,30 +66,44 @@ TEST_F(GenerateTest, PrintsTheSeededWordsAsUtf8Lines) {
   }
 }
 
-TEST_F(GenerateTest, OutputIsTheEngineTextForTheSeed) {
-  const std::string data = WriteDataFile(dir / "w.dat");
-  InsultEngine engine;
+TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
+  // Words that the engine's search for "%s" treats specially, line breaks inside and at the
+  // end of words, and bytes that become two or three in UTF-8.
+  InsultData tricky;
+  tricky.SetList(0, {"x%sy", "%s", "100%", "caf\xE9", "%"});
+  tricky.SetList(1, {"s", "a\r\nb", "\r", "\x80%s"});
+  tricky.SetList(2, {"end\r", "\n", "%d"});
+  for (ListKey key = 3; key <= 11; ++key)
+    tricky.SetList(key, {"w\r", "\r\n", "\xFF" + std::to_string(key)});
+  tricky.SetList(9, {"%s%s", "plain"});
   FileException error;
-  ASSERT_TRUE(engine.LoadData(data, &error));
-  engine.SetStyle(kArabianStyle);
-  SeedRandom(4294967295u);
-  std::string expected = engine.Generate(32767, true);
-  std::string lines;
-  for (const char c : expected) {
-    if (c != '\r') lines += c;
-  }
-  expected = Cp1252ToUtf8(lines);
+  ASSERT_TRUE(tricky.Save(dir / "tricky.dat", &error));
+  const std::string files[] = {SCORNSMITH_TEST_RUN_DIR "/insultdata.dat",
+                               WriteDataFile(dir / "w.dat"), dir / "tricky.dat"};
+  const char* names[kStyleCount] = {"arabian", "shakespearean", "modern"};
+  const std::uint32_t seeds[] = {0, 1, 12345, 4294967295u};
 
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    const CliResult result =
-        RunCli({"-s", "arabian", "-n", "32767", "--seed", "4294967295", "--data", data});
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out.size(), expected.size());
-    EXPECT_TRUE(result.out == expected);
+  for (const std::string& file : files) {
+    InsultEngine engine;
+    ASSERT_TRUE(engine.LoadData(file, &error));
+    for (StyleIndex style = 0; style < kStyleCount; ++style) {
+      for (const std::uint32_t seed : seeds) {
+        SCOPED_TRACE(file + " " + names[style] + " " + std::to_string(seed));
+        const bool capitalise = seed % 2 == 1;
+        engine.SetStyle(style);
+        SeedRandom(seed);
+        const std::string expected =
+            Cp1252ToUtf8(ToLfLineBreaks(engine.Generate(32767, capitalise)));
+        std::vector<std::string> args = {
+            "-o", "-s", names[style], "-n", "32767", "--seed", std::to_string(seed), "-d", file};
+        if (!capitalise) args.push_back("--lowercase");
+        const CliResult result = RunCli(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out.size(), expected.size());
+        EXPECT_TRUE(result.out == expected);
+      }
+    }
   }
-  const CliResult other = RunCli({"-s", "arabian", "-n", "32767", "--seed", "2", "-d", data});
-  EXPECT_NE(other.out, expected);
 }
 
 TEST_F(GenerateTest, WithoutASeedOrSubcommandPrintsOneShakespeareanInsult) {
