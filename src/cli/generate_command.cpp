@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/insult_writer.h"
 #include "cli/option_parser.h"
@@ -204,7 +205,9 @@ int RunGenerate(Arguments args) {
   const GenerateOptions options = ParseGenerateOptions(args);
   if (options.help) return ShowHelp(ToolHelp());
   if (options.version) return ShowVersion();
-  const bool modernAllowed = ModernAllowed(options.offensive);
+  // The profile file is read only when the answer matters.
+  const bool modernAllowed =
+      (options.randomStyle || options.style == kModernStyle) && ModernAllowed(options.offensive);
   if (!options.randomStyle && options.style == kModernStyle && !modernAllowed) {
     throw UsageError(
         "the Modern style needs -o (--offensive), or the offensiveness level that offers it in "
@@ -218,15 +221,18 @@ int RunGenerate(Arguments args) {
     return 0;
   }
   // A style drawn for each insult is one of those the user may see.
-  const int styles = options.randomStyle ? (modernAllowed ? kStyleCount : kModernStyle) : 1;
-  for (int i = 0; i < styles; ++i) {
-    RequireWords(engine, options.randomStyle ? i : options.style, options.dataFile);
+  std::vector<StyleIndex> used = {options.style};
+  if (options.randomStyle) {
+    used = {kArabianStyle, kShakespeareanStyle};
+    if (modernAllowed) used.push_back(kModernStyle);
   }
+  for (const StyleIndex style : used) RequireWords(engine, style, options.dataFile);
   const std::uint32_t seed = options.seed ? *options.seed : SystemSeed();
   if (options.printSeed) std::cerr << "seed " << seed << std::endl;
   SeedRandom(seed);
-  InsultWriter writer(engine, options.capitalise);
-  writer.Write(options.count, options.style, options.randomStyle ? styles : 0);
+  InsultWriter writer(engine, options.capitalise, used);
+  writer.Write(options.count, options.style,
+               options.randomStyle ? static_cast<int>(used.size()) : 0);
   writer.Finish();
   return 0;
 }

@@ -20,8 +20,9 @@ namespace {
 // Output is written in blocks of this size.
 constexpr std::size_t kBlockSize = 128 * 1024;
 // Words are copied in steps of this many bytes, the last step reaching past the word's end: the
-// slot texts and the block have this much slack behind them.
-constexpr std::size_t kStep = 16;
+// slot texts and the block have this much slack behind them. Nearly every word fits in one
+// step, so the copy seldom branches on the word's length.
+constexpr std::size_t kStep = 32;
 constexpr std::string_view kPlaceholder = " %s";
 
 std::string OutputForm(std::string_view text) { return Cp1252ToUtf8(ToLfLineBreaks(text)); }
@@ -43,16 +44,20 @@ bool HoldsPercent(const WordList& list) {
 }
 
 char* CopyInSteps(char* out, const char* from, std::size_t size) {
-  for (std::size_t done = 0; done < size; done += kStep)
+  std::memcpy(out, from, kStep);
+  for (std::size_t done = kStep; done < size; done += kStep) {
     std::memcpy(out + done, from + done, kStep);
+  }
   return out + size;
 }
 
 }  // namespace
 
-InsultWriter::InsultWriter(const InsultEngine& engine, bool capitalise) {
-  for (StyleIndex index = 0; index < kStyleCount; ++index) {
-    Style& style = styles_.emplace_back();
+InsultWriter::InsultWriter(const InsultEngine& engine, bool capitalise,
+                           std::span<const StyleIndex> used)
+    : styles_(kStyleCount) {
+  for (const StyleIndex index : used) {
+    Style& style = styles_[static_cast<std::size_t>(index)];
     const std::vector<WordList>& lists = engine.Generator(index)->SlotLists();
     style.pattern = StylePattern(index, capitalise);
     style.lists = &lists;
@@ -72,6 +77,9 @@ InsultWriter::InsultWriter(const InsultEngine& engine, bool capitalise) {
         slot.text.append(" ").append(OutputForm(word));
         slot.words.push_back({start, static_cast<std::uint32_t>(slot.text.size()) - start});
       }
+      const std::uint64_t size = slot.words.size();
+      if (size > 0 && size <= kRandomMax)
+        slot.reciprocal = ((std::uint64_t{1} << 32) + size - 1) / size;
       std::size_t widest = slot.text.size();
       if (!slot.words.empty()) {
         widest = std::max_element(slot.words.begin(), slot.words.end(), [](Word a, Word b) {
@@ -105,19 +113,24 @@ void InsultWriter::Write(int count, StyleIndex style, int drawnStyles) {
 }
 
 char* InsultWriter::WriteDirect(const Style& style, char* out, std::uint32_t& state) const {
+  // A copy that the stores through out cannot alias stays in a register.
+  std::uint32_t local = state;
   out = CopyInSteps(out, style.lead.data(), style.leadSize);
   for (const Slot& slot : style.slots) {
     if (slot.words.empty()) {
       out = CopyInSteps(out, slot.text.data(), slot.text.size() - kStep);
       continue;
     }
-    // The draw is at most 32767, so the remainder on 32 bits is the engine's remainder.
-    const auto draw = static_cast<std::uint32_t>(NextRandom(state)) %
-                      static_cast<std::uint32_t>(slot.words.size());
-    const Word word = slot.words[draw];
+    // The remainder of the draw by the number of words, as the engine takes it: with the draw
+    // and the count both below 2^15 their product stays below 2^32, and the quotient from the
+    // rounded-up reciprocal is then exact.
+    const auto draw = static_cast<std::uint32_t>(NextRandom(local));
+    const auto quotient = static_cast<std::uint32_t>((draw * slot.reciprocal) >> 32);
+    const Word word = slot.words[draw - quotient * static_cast<std::uint32_t>(slot.words.size())];
     out = CopyInSteps(out, slot.text.data() + word.start, word.size);
   }
   *out++ = '\n';
+  state = local;
   return out;
 }
 

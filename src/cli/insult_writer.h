@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,12 @@ namespace scornsmith::cli {
 
 class InsultWriter {
  public:
-  // Prepares each style of the loaded engine once: its words converted for output.
-  InsultWriter(const InsultEngine& engine, bool capitalise);
+  // Prepares the used styles of the loaded engine once: their words converted for output.
+  InsultWriter(const InsultEngine& engine, bool capitalise, std::span<const StyleIndex> used);
 
   // Composes count insults of style, each with its line end, drawing as the style's generator
   // does. With drawnStyles above 0 each insult's style is drawn first instead, among the styles
-  // 0 to drawnStyles - 1.
+  // 0 to drawnStyles - 1. Only used styles may be written.
   void Write(int count, StyleIndex style, int drawnStyles = 0);
   // Writes out what is still buffered.
   void Finish();
@@ -36,6 +37,9 @@ class InsultWriter {
   struct Slot {
     std::string text;
     std::vector<Word> words;
+    // ceil(2^32 / words), which turns the remainder of a draw into a multiplication; 0 for a
+    // list longer than any draw, whose remainder is the draw itself.
+    std::uint64_t reciprocal = 0;
   };
   struct Style {
     // False when a word holds a '%': it could then take the place of a later word, so the

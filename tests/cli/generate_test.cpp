@@ -68,7 +68,7 @@ TEST_F(GenerateTest, PrintsTheSeededWordsAsUtf8Lines) {
 
 TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
   // Words that the engine's search for "%s" treats specially, line breaks inside and at the
-  // end of words, and bytes that become two or three in UTF-8.
+  // end of words, bytes that become two or three in UTF-8, and long lists.
   InsultData tricky;
   tricky.SetList(0, {"x%sy", "%s", "100%", "caf\xE9", "%"});
   tricky.SetList(1, {"s", "a\r\nb", "\r", "\x80%s"});
@@ -76,6 +76,12 @@ TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
   for (ListKey key = 3; key <= 11; ++key)
     tricky.SetList(key, {"w\r", "\r\n", "\xFF" + std::to_string(key)});
   tricky.SetList(9, {"%s%s", "plain"});
+  // Lists as long as a draw can reach, and longer.
+  for (const auto& [key, size] : {std::pair<ListKey, int>{4, 40000}, {5, 32767}}) {
+    WordList words;
+    for (int i = 0; i < size; ++i) words.push_back("n" + std::to_string(i));
+    tricky.SetList(key, words);
+  }
   FileException error;
   ASSERT_TRUE(tricky.Save(dir / "tricky.dat", &error));
   const std::string files[] = {SCORNSMITH_TEST_RUN_DIR "/insultdata.dat",
