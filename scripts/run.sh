@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts Scornsmith in the build's run directory, which holds
 # insultdata.dat and the documentation. "scripts/run.sh cli ARGS..." runs the command-line tool.
+# What installing and building print goes to standard error, so that the program's own output
+# can be piped.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/deps.sh"
-"$top/scripts/build.sh" default
+"$top/scripts/deps.sh" >&2
+"$top/scripts/build.sh" default >&2
 cd "$top/build/run"
 if [[ "${1:-}" == "cli" ]]; then
   shift

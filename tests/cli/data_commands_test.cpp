@@ -79,7 +79,7 @@ TEST_F(DataCommandsTest, FailuresAreOneLineWithTheFileAndAnExitStatus) {
       {"option without value",
        {"pack", "bad.words", "-o"},
        2,
-       "scornsmith-cli: option -o needs a value"},
+       "scornsmith-cli: pack: option '-o' needs a value"},
       {"a character outside the code page",
        {"pack", "bad.words", "-o", "x.dat"},
        1,
