@@ -3,8 +3,12 @@
 # insultdata.dat and the documentation. "scripts/run.sh cli ARGS..." runs the command-line tool.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/deps.sh"
-"$top/scripts/build.sh" default
+"$top/scripts/deps.sh" packages.txt
+# A first build leaves out the tests and benchmarks, whose packages only scripts/test.sh installs;
+# a build that scripts/test.sh configured keeps them.
+settings=()
+[[ -f "$top/build/CMakeCache.txt" ]] || settings=(-DSCORNSMITH_BUILD_TESTS=OFF -DSCORNSMITH_BUILD_BENCH=OFF)
+"$top/scripts/build.sh" default "${settings[@]}"
 cd "$top/build/run"
 if [[ "${1:-}" == "cli" ]]; then
   shift

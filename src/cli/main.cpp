@@ -44,7 +44,9 @@ int Run(const std::vector<std::string_view>& args) {
     return 0;
   }
   if (first == "--version") {
-    std::cout << kProgramName << " " << build::kVersion << "\n";
+    std::cout << kProgramName << " " << build::kVersion << "\n"
+              << build::kCopyright << "\n"
+              << build::kLicense << "\n";
     return 0;
   }
   if (first.starts_with("-")) return RunGenerate(args);
