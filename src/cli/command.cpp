@@ -74,7 +74,8 @@ int ShowHelp(const std::string& text) {
 }
 
 int ShowVersion() {
-  WriteStandardOutput(std::string(kProgramName) + " " + build::kVersion + "\n");
+  WriteStandardOutput(std::string(kProgramName) + " " + build::kVersion + "\n" + build::kCopyright +
+                      "\n" + build::kLicense + "\n");
   return 0;
 }
 
