@@ -4,7 +4,7 @@
 # Window tests need a display: without one the suite runs under xvfb-run.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/deps.sh"
+"$top/scripts/deps.sh" packages.txt packages-test.txt
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # The test preset of the same name (CMakePresets.json), with as many jobs as there are cores.
@@ -20,7 +20,9 @@ run_ctest() {
 status=0
 for preset in default asan; do
   echo "== $preset build"
-  "$top/scripts/build.sh" "$preset"
+  settings=(-DSCORNSMITH_BUILD_TESTS=ON)
+  [[ $preset == default ]] && settings+=(-DSCORNSMITH_BUILD_BENCH=ON)
+  "$top/scripts/build.sh" "$preset" "${settings[@]}"
   echo "== $preset tests"
   (cd "$top" && run_ctest "$preset") || status=1
 done
