@@ -38,8 +38,7 @@ class TemplateTextCtrl : public wxTextCtrl {
 // key, being the shortcuts' (paste, mnemonics).
 void OnlyDigits(wxKeyEvent& event) {
   const wxChar unicode = event.GetUnicodeKey();
-  if (unicode != WXK_NONE && unicode >= ' ' && !(unicode >= '0' && unicode <= '9') &&
-      !event.HasModifiers()) {
+  if (unicode >= ' ' && !(unicode >= '0' && unicode <= '9') && !event.HasModifiers()) {
     wxBell();
     return;
   }
