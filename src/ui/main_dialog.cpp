@@ -327,7 +327,7 @@ void MainDialog::MoveFocus(bool forward) {
     for (wxWindow* control : built.InOrder()) {
       // A group box takes no focus, though wx offers it on behalf of its controls.
       if (control->IsShownOnScreen() && control->IsEnabled() &&
-          control->AcceptsFocusFromKeyboard() && !wxDynamicCast(control, wxStaticBox)) {
+          control->AcceptsFocusFromKeyboard() && !dynamic_cast<wxStaticBox*>(control)) {
         stops.push_back(control);
       }
     }
