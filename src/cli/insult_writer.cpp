@@ -140,8 +140,7 @@ void InsultWriter::WriteComposed(const Style& style, std::uint32_t& state) {
   ComposeInsult(*style.lists, style.pattern, insult_);
   state = RandomState();
   insult_.append("\r\n");
-  const std::string text = OutputForm(insult_);
-  Append(text);
+  Append(OutputForm(insult_));
 }
 
 void InsultWriter::Append(std::string_view text) {
@@ -150,6 +149,9 @@ void InsultWriter::Append(std::string_view text) {
     WriteStandardOutput(text);
     return;
   }
+  // The text outlives this call (a view of the caller's string); cppcheck takes the view for a
+  // pointer into a temporary.
+  // cppcheck-suppress danglingTemporaryLifetime
   std::memcpy(block_.get() + used_, text.data(), text.size());
   used_ += text.size();
 }
