@@ -5,8 +5,12 @@
 # can be piped.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/deps.sh" >&2
-"$top/scripts/build.sh" default >&2
+"$top/scripts/deps.sh" packages.txt >&2
+# A first build leaves out the tests and benchmarks, whose packages only scripts/test.sh installs;
+# a build that scripts/test.sh configured keeps them.
+settings=()
+[[ -f "$top/build/CMakeCache.txt" ]] || settings=(-DSCORNSMITH_BUILD_TESTS=OFF -DSCORNSMITH_BUILD_BENCH=OFF)
+"$top/scripts/build.sh" default "${settings[@]}" >&2
 cd "$top/build/run"
 if [[ "${1:-}" == "cli" ]]; then
   shift

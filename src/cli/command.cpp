@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "data/insult_data.h"
 #include "scornsmith/build_config.h"
 
 namespace scornsmith::cli {
@@ -73,7 +74,8 @@ int ShowHelp(const std::string& text) {
 }
 
 int ShowVersion() {
-  WriteStandardOutput(std::string(kProgramName) + " " + build::kVersion + "\n");
+  WriteStandardOutput(std::string(kProgramName) + " " + build::kVersion + "\n" + build::kCopyright +
+                      "\n" + build::kLicense + "\n");
   return 0;
 }
 
@@ -92,6 +94,11 @@ std::string ReadWholeFile(const std::string& path) {
   contents << in.rdbuf();
   if (in.bad()) ThrowSystemError(path);
   return contents.str();
+}
+
+CommandError ObsoleteDataFile(const std::string& name) {
+  return CommandError(name + ": obsolete or incompatible data file (not format version " +
+                      std::to_string(InsultData::kCurrentVersion) + ")");
 }
 
 DataFileArgument::DataFileArgument(std::string name) : path_(std::move(name)) {

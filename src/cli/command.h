@@ -43,6 +43,10 @@ int ShowVersion();
 // file and the reason.
 std::string ReadWholeFile(const std::string& path);
 
+// The failure for a data file of another format version than the current one; name is the file
+// as the user knows it.
+CommandError ObsoleteDataFile(const std::string& name);
+
 // A data file named on the command line, opened by the data layer by path. Standard input ("-")
 // is first copied into an unnamed temporary file, since the data layer reads files only.
 class DataFileArgument {

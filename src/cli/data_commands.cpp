@@ -86,11 +86,7 @@ InsultData LoadCurrent(const DataFileArgument& file) {
     throw CommandError(file.Describe(DescribeFailure(failure)));
   }
   if (!loaded) throw CommandError(file.Describe(error.GetErrorMessage()));
-  if (!store.IsCurrentVersion()) {
-    throw CommandError(file.Describe(file.Path()) +
-                       ": obsolete or incompatible data file (not format version " +
-                       std::to_string(InsultData::kCurrentVersion) + ")");
-  }
+  if (!store.IsCurrentVersion()) throw ObsoleteDataFile(file.Describe(file.Path()));
   return store;
 }
 

@@ -20,7 +20,6 @@
 #include "cli/option_parser.h"
 #include "cli/usage.h"
 #include "data/data_file_location.h"
-#include "data/insult_data.h"
 #include "engine/combination_label.h"
 #include "engine/insult_engine.h"
 #include "engine/random.h"
@@ -125,11 +124,7 @@ void Load(InsultEngine& engine, const std::string& given) {
     }
     throw CommandError(message);
   }
-  if (!engine.DataVersionOk()) {
-    throw CommandError(file.Describe(path) +
-                       ": obsolete or incompatible data file (not format version " +
-                       std::to_string(InsultData::kCurrentVersion) + ")");
-  }
+  if (!engine.DataVersionOk()) throw ObsoleteDataFile(file.Describe(path));
 }
 
 // A slot without words would print "????"; the data file is then unfit for this style.

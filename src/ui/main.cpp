@@ -36,7 +36,9 @@ std::optional<int> EarlyExit(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "-h" || arg == "--help") return Printed(kUsage);
     if (arg == "--version") {
-      return Printed(("scornsmith " + std::string(scornsmith::build::kVersion) + "\n").c_str());
+      return Printed(("scornsmith " + std::string(scornsmith::build::kVersion) + "\n" +
+                      scornsmith::build::kCopyright + "\n" + scornsmith::build::kLicense + "\n")
+                         .c_str());
     }
     if (arg == "--verbose" || arg.starts_with("--display=")) continue;
     if (arg == "--display" && i + 1 < argc) {

@@ -28,9 +28,12 @@ class CommandLineTest : public ::testing::Test {
     dir.WriteFile("w.words", "[0]\nlumpish\n[1]\nclay-brained\n[2]\nmaggot-pie\n");
   }
 
-  // The desktop program's profile file, with the offensiveness level given.
+  // The desktop program's profile file, in the program's own configuration directory, with the
+  // offensiveness level given.
   void SetLevel(int level) const {
-    config.WriteFile("Scornsmith.ini", "[settings]\nlevel=" + std::to_string(level) + "\n");
+    std::filesystem::create_directories(config / "scornsmith");
+    config.WriteFile("scornsmith/Scornsmith.ini",
+                     "[settings]\nlevel=" + std::to_string(level) + "\n");
   }
 
   CliResult Run(const std::vector<std::string>& args) const { return RunCli(args, dir.Path()); }
@@ -148,7 +151,7 @@ TEST_F(CommandLineTest, ModernNeedsTheOptInOfTheOptionOrTheProfile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args) + " at level " + std::to_string(c.level));
-    std::filesystem::remove(config / "Scornsmith.ini");
+    std::filesystem::remove(config / "scornsmith/Scornsmith.ini");
     if (c.level >= 0) SetLevel(c.level);
     const CliResult result = Run(c.args);
     EXPECT_EQ(result.status, c.status);

@@ -125,6 +125,9 @@ TEST_F(DataCommandsTest, HelpAndVersionGoToStandardOutput) {
   const auto version = RunCli({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("scornsmith-cli ", 0), 0u);
+  EXPECT_NE(version.out.find("\nCopyright (c) 2026 The Scornsmith developers\n"),
+            std::string::npos);
+  EXPECT_NE(version.out.find("MIT License"), std::string::npos) << version.out;
 }
 
 }  // namespace
