@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,7 +77,7 @@ inline std::string WriteTestDataFile(const std::string& path, ListKey first = 0,
     store.SetList(key, words);
   }
   FileException error;
-  store.Save(path, &error);
+  EXPECT_TRUE(store.Save(path, &error)) << error.GetErrorMessage();
   return path;
 }
 
