@@ -60,9 +60,6 @@ constexpr Tip kTips[] = {
     {MainDialog::kMore, "Call up the options tab"},
 };
 
-// The text box shows the platform's line breaks; the shown text keeps its CR LF.
-wxString DisplayText(const std::string& text) { return ToWx(ToLfLineBreaks(text)); }
-
 }  // namespace
 
 MainDialog::MainDialog(ProfileSettings& settings, wxWindow* parent)

@@ -1,18 +1,45 @@
 #include "ui/wx_text.h"
 
+#include <array>
+
 #include "data/code_page.h"
 
 namespace scornsmith {
+namespace {
 
-wxString ToWx(std::string_view text) {
-  std::wstring wide;
-  wide.reserve(text.size());
-  for (char c : text) {
-    // Every Windows-1252 code point lies in the basic plane, so one wchar_t holds it everywhere.
-    wide.push_back(static_cast<wchar_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c))));
-  }
-  return wxString(wide);
+// Every Windows-1252 code point lies in the basic plane, so one wchar_t holds it everywhere.
+using CharTable = std::array<wchar_t, 256>;
+
+const CharTable& Characters() {
+  static const CharTable table = [] {
+    CharTable t{};
+    for (int b = 0; b < 256; ++b) t[b] = static_cast<wchar_t>(Cp1252ToCodePoint(b));
+    return t;
+  }();
+  return table;
 }
+
+// The characters of text, written straight into the string that the toolkit is handed; with
+// lfOnly the CR of each CR LF pair is left out on the way.
+wxString Widen(std::string_view text, bool lfOnly) {
+  const CharTable& characters = Characters();
+  wxString wide(wxUniChar(0), text.size());
+  wxString::iterator out = wide.begin();
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (lfOnly && byte == '\r' && i + 1 < size && text[i + 1] == '\n') continue;
+    *out++ = characters[byte];
+  }
+  wide.erase(out, wide.end());
+  return wide;
+}
+
+}  // namespace
+
+wxString ToWx(std::string_view text) { return Widen(text, false); }
+
+wxString DisplayText(std::string_view text) { return Widen(text, true); }
 
 std::string FromWx(const wxString& text) {
   std::string bytes;
