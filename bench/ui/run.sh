@@ -32,8 +32,7 @@ for part in "${parts[@]}"; do
     startup)
       mkdir -p "$scratch/config-1"
       XDG_CONFIG_HOME=$scratch/config-1 "$bin/ui_startup_bench" --pairs "${PAIRS:-30}" \
-        --warmup 2 --preload "$bin/first_paint.so" "$bin/scornsmith" --vs "$bin/ui_floor" \
-        2>/dev/null
+        --warmup 2 --preload "$bin/first_paint.so" "$bin/scornsmith" --vs "$bin/ui_floor"
       ;;
     press500 | press32767)
       count=${part#press}
@@ -43,8 +42,7 @@ for part in "${parts[@]}"; do
       ((count <= 500)) || messages=(--message)
       XDG_CONFIG_HOME=$scratch/config-$count "$bin/ui_press_bench" --pairs "${PAIRS:-10}" \
         --warmup 1 --messages "${#messages[@]}" "$bin/scornsmith" --vs "$bin/ui_floor" \
-        "${messages[@]}" --first "$scratch/first-$count" --press "$scratch/press-$count" \
-        2>/dev/null
+        "${messages[@]}" --first "$scratch/first-$count" --press "$scratch/press-$count"
       ;;
     *)
       echo "run.sh: unknown part $part (startup, press500, press32767)" >&2
