@@ -221,7 +221,7 @@ void MainDialog::ShowText(bool generate) {
   options.UpdateData(true);
   if (generate) shownText = engine.Generate(options.insultCount, options.capitalise == 1);
   wxTextCtrl* box = OutputBox();
-  box->ChangeValue(DisplayText(shownText));
+  ShowInTextBox(*box, shownText);
   box->SetInsertionPoint(0);
   box->ShowPosition(0);
   UpdateHistoryButtons();

@@ -1,5 +1,7 @@
 #include "ui/wx_text.h"
 
+#include <wx/textctrl.h>
+
 #include <array>
 
 #include "data/code_page.h"
@@ -19,11 +21,11 @@ const CharTable& Characters() {
   return table;
 }
 
-// The characters of text, written straight into the string that the toolkit is handed; with
-// lfOnly the CR of each CR LF pair is left out on the way.
-wxString Widen(std::string_view text, bool lfOnly) {
+// Puts the characters of text into wide, reusing its memory; with lfOnly the CR of each CR LF
+// pair is left out on the way.
+void Widen(std::string_view text, bool lfOnly, wxString& wide) {
   const CharTable& characters = Characters();
-  wxString wide(wxUniChar(0), text.size());
+  wide.resize(text.size());
   wxString::iterator out = wide.begin();
   const std::size_t size = text.size();
   for (std::size_t i = 0; i < size; ++i) {
@@ -32,6 +34,11 @@ wxString Widen(std::string_view text, bool lfOnly) {
     *out++ = characters[byte];
   }
   wide.erase(out, wide.end());
+}
+
+wxString Widen(std::string_view text, bool lfOnly) {
+  wxString wide;
+  Widen(text, lfOnly, wide);
   return wide;
 }
 
@@ -40,6 +47,14 @@ wxString Widen(std::string_view text, bool lfOnly) {
 wxString ToWx(std::string_view text) { return Widen(text, false); }
 
 wxString DisplayText(std::string_view text) { return Widen(text, true); }
+
+void ShowInTextBox(wxTextCtrl& box, std::string_view text) {
+  // Kept from one text to the next: 32,767 insults take 9 MB as wide characters, and fresh
+  // memory of that size costs more to fault in than the conversion itself.
+  static wxString shown;
+  Widen(text, true, shown);
+  box.ChangeValue(shown);
+}
 
 std::string FromWx(const wxString& text) {
   std::string bytes;

@@ -2,6 +2,8 @@
 #include "ui/wx_text.h"
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
 
 namespace scornsmith::testing {
 namespace {
@@ -24,6 +26,20 @@ TEST(WxText, DisplayTextBreaksLinesAtLfOnly) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(DisplayText(c.text), wxString(c.shown));
   }
+}
+
+// The box keeps no trace of a longer text shown before, nor of the CR LF pairs.
+TEST(WxText, ShowInTextBoxShowsEachTextWhole) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "text");
+  auto* box = new wxTextCtrl(frame, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 100),
+                             wxTE_MULTILINE | wxTE_READONLY);
+  const char* texts[] = {"May a long text\r\nMay two lines\r\n", "Thou \x80\r\n", "", "lone\r"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    ShowInTextBox(*box, text);
+    EXPECT_EQ(box->GetValue(), DisplayText(text));
+  }
+  frame->Destroy();
 }
 
 }  // namespace
