@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/insult_data.h"
+
 namespace scornsmith::cli {
 
 std::string ReadWholeFile(const std::string& path) {
@@ -18,6 +20,11 @@ std::string ReadWholeFile(const std::string& path) {
   contents << in.rdbuf();
   if (in.bad()) throw CommandError(path + ": " + std::strerror(errno));
   return contents.str();
+}
+
+CommandError ObsoleteDataFile(const std::string& path) {
+  return CommandError(path + ": obsolete or incompatible data file (not format version " +
+                      std::to_string(InsultData::kCurrentVersion) + ")");
 }
 
 std::string_view OptionValue(Arguments args, std::size_t& index) {

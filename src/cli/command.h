@@ -32,6 +32,9 @@ using Arguments = std::span<const std::string_view>;
 // The whole contents of a file; throws CommandError naming the file and the reason.
 std::string ReadWholeFile(const std::string& path);
 
+// The failure for a data file of another format version than the current one.
+CommandError ObsoleteDataFile(const std::string& path);
+
 // The value after an option such as "-o": the next argument, or UsageError when there is none.
 std::string_view OptionValue(Arguments args, std::size_t& index);
 

@@ -47,10 +47,7 @@ InsultData LoadCurrent(const std::string& path) {
   InsultData store;
   FileException error(FileException::none, -1, "");
   if (!store.Load(path, &error)) throw CommandError(error.GetErrorMessage());
-  if (!store.IsCurrentVersion()) {
-    throw CommandError(path + ": obsolete or incompatible data file (not format version " +
-                       std::to_string(InsultData::kCurrentVersion) + ")");
-  }
+  if (!store.IsCurrentVersion()) throw ObsoleteDataFile(path);
   return store;
 }
 

@@ -15,7 +15,6 @@
 
 #include "data/code_page.h"
 #include "data/data_file_location.h"
-#include "data/insult_data.h"
 #include "engine/combination_label.h"
 #include "engine/insult_engine.h"
 #include "engine/random.h"
@@ -117,10 +116,7 @@ void Load(InsultEngine& engine, const std::string& path) {
     throw CommandError(failure.find(path) != std::string::npos ? failure : path + ": " + failure);
   }
   if (!loaded) throw CommandError(error.GetErrorMessage());
-  if (!engine.DataVersionOk()) {
-    throw CommandError(path + ": obsolete or incompatible data file (not format version " +
-                       std::to_string(InsultData::kCurrentVersion) + ")");
-  }
+  if (!engine.DataVersionOk()) throw ObsoleteDataFile(path);
 }
 
 // A slot without words would print "????"; the data file is then unfit for this style.

@@ -68,6 +68,7 @@ void InsultGenerator::UpdateCombinationCount() {
 }
 
 void InsultGenerator::CopyLists(const InsultData& store, std::span<const ListKey> keys) {
+  slotLists.clear();
   meanWordsLength = 0;
   for (const ListKey key : keys) {
     WordList& list = slotLists.emplace_back(store.GetList(key));

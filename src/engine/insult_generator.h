@@ -53,7 +53,8 @@ class InsultGenerator {
   const std::vector<WordList>& SlotLists() const { return slotLists; }
 
  protected:
-  // Appends the store's list under each key, in slot order, then counts the combinations.
+  // Replaces the lists with the store's list under each key, in slot order, then counts the
+  // combinations.
   void CopyLists(const InsultData& store, std::span<const ListKey> keys);
 
  private:

@@ -132,7 +132,6 @@ bool MainDialog::OnInitDialog() {
 
   InsertTab(0, kTabTexts[0]);
   InsertTab(1, kTabTexts[1]);
-  shownPicture = kShakespeareanPicture;
 
   if (!options.Create()) {
     CurrentPlatform().ShowMessage(this, kPanelFailedMessage);
