@@ -180,8 +180,9 @@ class XDisplay {
 };
 
 struct Wait {
-  double longestMs = 0;  // the longest any ping waited
-  double settledMs = 0;  // from the key until the program was idle again
+  double longestMs = 0;    // the longest any ping waited
+  double longestAtMs = 0;  // when that ping was sent, from the key
+  double settledMs = 0;    // from the key until the program was idle again
 };
 
 constexpr double kPingGapMs = 1;
@@ -198,7 +199,12 @@ Wait WatchUntilIdle(XDisplay& x, pid_t pid, Window window, double start, double 
   };
   std::deque<Sample> samples;
   while (true) {
-    wait.longestMs = std::max(wait.longestMs, x.Ping(window, timeoutMs));
+    const double sent = NowMs();
+    const double waited = x.Ping(window, timeoutMs);
+    if (waited > wait.longestMs) {
+      wait.longestMs = waited;
+      wait.longestAtMs = sent - start;
+    }
     const double now = NowMs();
     samples.push_back({now, CpuMs(pid)});
     while (samples.size() > 1 && now - samples[1].at >= kIdleWindowMs) samples.pop_front();
@@ -266,6 +272,8 @@ Wait TimePress(XDisplay& x, const std::vector<std::string>& command, const Setti
   }
   const Wait wait = WatchUntilIdle(x, child, window, start, 60000);
 
+  std::fprintf(stderr, "%s: longest wait %.2f ms, for a ping sent %.2f ms after the key\n",
+               command[0].c_str(), wait.longestMs, wait.longestAtMs);
   kill(child, SIGTERM);
   int status = 0;
   waitpid(child, &status, 0);
