@@ -1,14 +1,73 @@
-// What the window's whole-process benchmarks share: running two programs in turn, pair by pair,
-// and the median and spread of each one's figures and of the pair ratios.
+// What the window's whole-process benchmarks share: their command line, starting a program,
+// running two programs in turn pair by pair, and the median and spread of each one's figures and
+// of the pair ratios.
 #pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace scornsmith::bench {
+
+struct PairArguments {
+  int pairs;
+  int warmup;
+  std::vector<std::string> a;  // the program measured and its arguments
+  std::vector<std::string> b;  // the one it is measured against
+};
+
+// Reads [--pairs N] [--warmup N] [OPTION VALUE]... PROGRAM [ARG]... --vs PROGRAM [ARG]...;
+// option(name, value) takes the tool's own options and says whether it knew the name. False for
+// a command line that names no two programs.
+inline bool ParsePairArguments(int argc, char** argv, PairArguments& args,
+                               const std::function<bool(const std::string&, const char*)>& option) {
+  std::vector<std::string>* into = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (into == &args.a && arg == "--vs") {
+      into = &args.b;
+    } else if (into) {
+      into->push_back(arg);
+    } else if (arg.rfind("--", 0) == 0 && i + 1 < argc) {
+      const char* value = argv[++i];
+      if (arg == "--pairs") {
+        args.pairs = std::atoi(value);
+      } else if (arg == "--warmup") {
+        args.warmup = std::atoi(value);
+      } else if (!option(arg, value)) {
+        return false;
+      }
+    } else {
+      into = &args.a;
+      args.a.push_back(arg);
+    }
+  }
+  return !args.a.empty() && !args.b.empty() && args.pairs >= 1 && args.warmup >= 0;
+}
+
+// Starts command with its output thrown away and the environment envp; beforeExec runs in the
+// child just before the program replaces it. The child's id, or -1.
+inline pid_t StartQuietly(const std::vector<std::string>& command, char* const* envp,
+                          const std::function<void()>& beforeExec = {}) {
+  std::vector<std::string> args = command;
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child != 0) return child;
+  const int quiet = open("/dev/null", O_WRONLY);
+  dup2(quiet, 1);
+  dup2(quiet, 2);
+  if (beforeExec) beforeExec();
+  execvpe(argv[0], argv.data(), envp);
+  _exit(127);
+}
 
 struct Spread {
   double median = 0;

@@ -31,6 +31,8 @@
 
 #include "pairs.h"
 
+extern char** environ;
+
 namespace {
 
 double NowMs() {
@@ -78,27 +80,13 @@ class XDisplay {
 
   // Waits for the next top-level window of pid to be mapped.
   Window WaitForWindow(pid_t pid, double timeoutMs) {
-    const double deadline = NowMs() + timeoutMs;
-    while (true) {
-      while (!events.empty()) {
-        const Event e = events.front();
-        events.pop_front();
-        if (e.mapped && PidOf(e.window) == pid) return e.window;
-      }
-      if (!Pump(deadline)) Fail("no window appeared");
-    }
+    return WaitFor([&](const Event& e) { return e.mapped && PidOf(e.window) == pid; }, timeoutMs,
+                   "no window appeared");
   }
 
   void WaitForUnmap(Window window, double timeoutMs) {
-    const double deadline = NowMs() + timeoutMs;
-    while (true) {
-      while (!events.empty()) {
-        const Event e = events.front();
-        events.pop_front();
-        if (!e.mapped && e.window == window) return;
-      }
-      if (!Pump(deadline)) Fail("a message box stayed open");
-    }
+    WaitFor([&](const Event& e) { return !e.mapped && e.window == window; }, timeoutMs,
+            "a message box stayed open");
   }
 
   // Sends a ping to window and returns how long its answer took, in milliseconds.
@@ -133,6 +121,20 @@ class XDisplay {
   void Flush() { XFlush(display); }
 
  private:
+  // The window of the first event that wanted(event) accepts, dropping the events before it.
+  template <typename Wanted>
+  Window WaitFor(const Wanted& wanted, double timeoutMs, const char* failure) {
+    const double deadline = NowMs() + timeoutMs;
+    while (true) {
+      while (!events.empty()) {
+        const Event e = events.front();
+        events.pop_front();
+        if (wanted(e)) return e.window;
+      }
+      if (!Pump(deadline)) Fail(failure);
+    }
+  }
+
   pid_t PidOf(Window window) {
     Atom type;
     int format;
@@ -236,19 +238,8 @@ void DismissMessage(XDisplay& x, pid_t pid) {
 
 // One fresh run of command: start it, let it settle, press, and time the press.
 Wait TimePress(XDisplay& x, const std::vector<std::string>& command, const Settings& settings) {
-  std::vector<std::string> args = command;
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const pid_t child = fork();
+  const pid_t child = scornsmith::bench::StartQuietly(command, environ);
   if (child < 0) Fail("cannot fork");
-  if (child == 0) {
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, 1);
-    dup2(quiet, 2);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
   for (int i = 0; i < settings.messages; ++i) DismissMessage(x, child);
   const Window window = x.WaitForWindow(child, 30000);
   WatchUntilIdle(x, child, window, NowMs(), 60000);
@@ -283,30 +274,15 @@ Wait TimePress(XDisplay& x, const std::vector<std::string>& command, const Setti
 }  // namespace
 
 int main(int argc, char** argv) {
-  int pairs = 10;
-  int warmup = 1;
+  scornsmith::bench::PairArguments args{10, 1, {}, {}};
   Settings settings;
-  std::vector<std::string> a;
-  std::vector<std::string> b;
-  std::vector<std::string>* into = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (!into && arg == "--pairs" && i + 1 < argc) {
-      pairs = std::atoi(argv[++i]);
-    } else if (!into && arg == "--warmup" && i + 1 < argc) {
-      warmup = std::atoi(argv[++i]);
-    } else if (!into && arg == "--messages" && i + 1 < argc) {
-      settings.messages = std::atoi(argv[++i]);
-    } else if (arg == "--vs" && into == &a) {
-      into = &b;
-    } else if (into) {
-      into->push_back(arg);
-    } else {
-      into = &a;
-      a.push_back(arg);
-    }
-  }
-  if (a.empty() || b.empty() || pairs < 1 || warmup < 0 || settings.messages < 0) {
+  const bool usable = scornsmith::bench::ParsePairArguments(
+      argc, argv, args, [&](const std::string& option, const char* value) {
+        if (option != "--messages") return false;
+        settings.messages = std::atoi(value);
+        return true;
+      });
+  if (!usable || settings.messages < 0) {
     std::fprintf(stderr,
                  "usage: ui_press_bench [--pairs N] [--warmup N] [--messages K] PROGRAM [ARG]... "
                  "--vs PROGRAM [ARG]...\n");
@@ -315,12 +291,12 @@ int main(int argc, char** argv) {
   XDisplay x;
   std::vector<double> settledA;
   std::vector<double> settledB;
-  int counted = -2 * warmup;
-  std::printf("A: %s\nB: %s\n", a[0].c_str(), b[0].c_str());
+  int counted = -2 * args.warmup;
+  std::printf("A: %s\nB: %s\n", args.a[0].c_str(), args.b[0].c_str());
   scornsmith::bench::RunPairs(
-      pairs, warmup, "press, longest wait of input after the last key",
+      args.pairs, args.warmup, "press, longest wait of input after the last key",
       [&](bool first) {
-        const Wait wait = TimePress(x, first ? a : b, settings);
+        const Wait wait = TimePress(x, first ? args.a : args.b, settings);
         if (counted++ >= 0) (first ? settledA : settledB).push_back(wait.settledMs);
         return wait.longestMs;
       },

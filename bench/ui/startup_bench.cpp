@@ -21,6 +21,8 @@ extern char** environ;
 
 namespace {
 
+using scornsmith::bench::StartQuietly;
+
 long long Now() {
   timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -47,22 +49,11 @@ double TimeToFirstPaint(const std::vector<std::string>& command, const std::stri
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  std::vector<std::string> args = command;
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  const pid_t child = fork();
-  if (child < 0) Fail("cannot fork");
-  if (child == 0) {
-    const int quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, 1);
-    dup2(quiet, 2);
+  const pid_t child = StartQuietly(command, envp.data(), [&] {
     const std::string start = std::to_string(Now()) + "\n";
     if (write(fds[1], start.data(), start.size()) < 0) _exit(126);
-    execvpe(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
+  });
+  if (child < 0) Fail("cannot fork");
   close(fds[1]);
   std::string stamps;
   char buffer[256];
@@ -90,38 +81,23 @@ double TimeToFirstPaint(const std::vector<std::string>& command, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
-  int pairs = 20;
-  int warmup = 2;
+  scornsmith::bench::PairArguments args{20, 2, {}, {}};
   std::string preload;
-  std::vector<std::string> a;
-  std::vector<std::string> b;
-  std::vector<std::string>* into = nullptr;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (!into && arg == "--pairs" && i + 1 < argc) {
-      pairs = std::atoi(argv[++i]);
-    } else if (!into && arg == "--warmup" && i + 1 < argc) {
-      warmup = std::atoi(argv[++i]);
-    } else if (!into && arg == "--preload" && i + 1 < argc) {
-      preload = argv[++i];
-    } else if (arg == "--vs" && into == &a) {
-      into = &b;
-    } else if (into) {
-      into->push_back(arg);
-    } else {
-      into = &a;
-      a.push_back(arg);
-    }
-  }
-  if (preload.empty() || a.empty() || b.empty() || pairs < 1 || warmup < 0) {
+  const bool usable = scornsmith::bench::ParsePairArguments(
+      argc, argv, args, [&](const std::string& option, const char* value) {
+        if (option != "--preload") return false;
+        preload = value;
+        return true;
+      });
+  if (!usable || preload.empty()) {
     std::fprintf(stderr,
                  "usage: ui_startup_bench [--pairs N] [--warmup N] --preload LIB PROGRAM "
                  "[ARG]... --vs PROGRAM [ARG]...\n");
     return 2;
   }
-  std::printf("A: %s\nB: %s\n", a[0].c_str(), b[0].c_str());
+  std::printf("A: %s\nB: %s\n", args.a[0].c_str(), args.b[0].c_str());
   scornsmith::bench::RunPairs(
-      pairs, warmup, "start-up, exec to the first text painted",
-      [&](bool first) { return TimeToFirstPaint(first ? a : b, preload); }, " ms");
+      args.pairs, args.warmup, "start-up, exec to the first text painted",
+      [&](bool first) { return TimeToFirstPaint(first ? args.a : args.b, preload); }, " ms");
   return 0;
 }

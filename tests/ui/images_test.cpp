@@ -7,10 +7,8 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "images/embedded_images.h"
+#include "support/image_difference.h"
 
 namespace scornsmith::testing {
 namespace {
@@ -21,25 +19,7 @@ wxImage Decode(const images::EmbeddedBytes& png) {
   return wxImage(in, wxBITMAP_TYPE_PNG);
 }
 
-// Mean over the pixels of the largest channel difference, both laid on mid grey, 0 to 255.
-double MeanDifference(const wxImage& a, const wxImage& b) {
-  const auto channel = [](const wxImage& image, int x, int y, int c) {
-    const unsigned char* rgb = image.GetData() + 3 * (y * image.GetWidth() + x);
-    const double alpha = image.HasAlpha() ? image.GetAlpha(x, y) / 255.0 : 1.0;
-    return rgb[c] * alpha + 128.0 * (1.0 - alpha);
-  };
-  double sum = 0;
-  for (int y = 0; y < a.GetHeight(); ++y) {
-    for (int x = 0; x < a.GetWidth(); ++x) {
-      double largest = 0;
-      for (int c = 0; c < 3; ++c) {
-        largest = std::max(largest, std::abs(channel(a, x, y, c) - channel(b, x, y, c)));
-      }
-      sum += largest;
-    }
-  }
-  return sum / (static_cast<double>(a.GetWidth()) * a.GetHeight());
-}
+double MeanDifference(const wxImage& a, const wxImage& b) { return CompareImages(a, b).mean; }
 
 TEST(ProgramImage, ShowsTheRenderingThatFitsTheScale) {
   struct Case {
