@@ -10,6 +10,9 @@ namespace scornsmith {
 // The data file's place in an installed tree, relative to the directory of the executable.
 inline constexpr char kInstalledDataFile[] = "../share/scornsmith/insultdata.dat";
 
+// The installed copy for executable, whether or not it exists.
+std::filesystem::path InstalledDataFile(const std::filesystem::path& executable);
+
 // The file to open: given when it is not empty; otherwise "insultdata.dat" when the current
 // directory holds one; otherwise the installed copy beside executable when that exists;
 // otherwise the bare name again, so that the failed open names the file the user expects.

@@ -3,7 +3,7 @@
 #   include_layers_test.sh check SRC_DIR
 #     data, settings   their own headers and the standard library (and the system's C headers)
 #     engine           its own and data's
-#     cli              its own, engine's and data's
+#     cli              its own, engine's, data's and settings' (the desktop program's level)
 #     ui               anything, and alone the toolkit's and other libraries' headers
 #   The generated build settings (scornsmith/build_config.h) may be included anywhere.
 #   include_layers_test.sh forbidden SRC_DIR WORK_DIR
@@ -14,7 +14,7 @@ declare -A allowed=(
   [data]="data"
   [settings]="settings"
   [engine]="engine data"
-  [cli]="cli engine data"
+  [cli]="cli engine data settings"
 )
 
 # Prints one line per forbidden include below src; the status says whether there was any.
