@@ -64,9 +64,6 @@ constexpr Tip kTips[] = {
     {MainDialog::kMore, "Call up the options tab"},
 };
 
-// The text box shows the platform's line breaks; the shown text keeps its CR LF.
-wxString DisplayText(const std::string& text) { return ToWx(ToLfLineBreaks(text)); }
-
 }  // namespace
 
 MainDialog::MainDialog(ProfileSettings& settings, wxWindow* parent)
@@ -226,7 +223,7 @@ void MainDialog::ShowText(bool generate) {
   options.UpdateData(true);
   if (generate) shownText = engine.Generate(options.insultCount, options.capitalise == 1);
   wxTextCtrl* box = OutputBox();
-  box->ChangeValue(DisplayText(shownText));
+  ShowInTextBox(*box, shownText);
   box->SetInsertionPoint(0);
   if (options.insultCount > 6) {
     ScrollToLastLines(*box, 6);
