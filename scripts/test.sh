@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the normal and the sanitizer build, and runs every test in both.
+# Installs what is missing, builds the normal and the sanitizer build, and runs every test in both;
+# then the same for the Windows build under wine (scripts/windows.sh).
 # Window tests need a display: without one the suite runs under xvfb-run.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,4 +25,7 @@ for preset in default asan; do
   echo "== $preset tests"
   run_ctest "$dir" || status=1
 done
+# The Windows build, cross-compiled, and its tests under wine.
+echo "== windows build and tests"
+"$top/scripts/windows.sh" test || status=1
 exit $status

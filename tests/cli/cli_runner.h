@@ -1,17 +1,22 @@
 // Runs the built scornsmith-cli as a user would and captures what it printed.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+#endif
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace scornsmith::testing {
 
@@ -21,10 +26,89 @@ struct CliResult {
   std::string err;
 };
 
+#ifdef _WIN32
+
+inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli.exe"; }
+
+// Windows' text streams end lines in CR LF. When every line of text does, the CRs go, so that
+// the expectations are the same everywhere; a lone LF is kept and fails them.
+inline std::string WithoutCrLf(const std::string& text) {
+  std::string lf;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return text;
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lf += text[i];
+  }
+  return lf;
+}
+
+// One argument as the C runtime splits a command line: quoted, backslashes before a quote
+// doubled.
+inline std::wstring QuoteArgument(const std::string& arg) {
+  std::wstring quoted = L"\"";
+  std::size_t slashes = 0;
+  for (char c : arg) {
+    if (c == '\\') {
+      ++slashes;
+    } else {
+      if (c == '"') quoted.append(slashes + 1, L'\\');
+      slashes = 0;
+    }
+    quoted += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  }
+  quoted.append(slashes, L'\\');
+  return quoted + L"\"";
+}
+
+inline HANDLE InheritableFile(const std::string& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  return CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                     disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Runs the tool with args in directory cwd.
+inline CliResult RunCli(const std::vector<std::string>& args,
+                        const std::filesystem::path& cwd = ".") {
+  TempDir capture;
+  const std::string outPath = capture / "out";
+  const std::string errPath = capture / "err";
+  std::wstring commandLine = QuoteArgument(CliPath());
+  for (const auto& arg : args) commandLine += L" " + QuoteArgument(arg);
+  HANDLE in = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
+  HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+  HANDLE err = InheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in;
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION process{};
+  const std::wstring directory = cwd.wstring();
+  CliResult result;
+  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                     directory.c_str(), &startup, &process)) {
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(in);
+  CloseHandle(out);
+  CloseHandle(err);
+  result.out = WithoutCrLf(ReadFile(outPath));
+  result.err = WithoutCrLf(ReadFile(errPath));
+  return result;
+}
+
+#else
+
 inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli"; }
 
 // Runs the tool with args in directory cwd.
-inline CliResult RunCli(const std::vector<std::string>& args, const std::string& cwd = ".") {
+inline CliResult RunCli(const std::vector<std::string>& args,
+                        const std::filesystem::path& cwd = ".") {
   TempDir capture;
   const std::string outPath = capture / "out";
   const std::string errPath = capture / "err";
@@ -52,5 +136,7 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
   result.err = ReadFile(errPath);
   return result;
 }
+
+#endif
 
 }  // namespace scornsmith::testing

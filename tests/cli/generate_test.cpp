@@ -55,8 +55,13 @@ class GenerateTest : public ::testing::Test {
     if (stdoutTo.empty()) stdoutTo = out;
     const std::string full =
         "cd '" + cwd.string() + "' && " + commandLine + " >'" + stdoutTo + "' 2>'" + err + "'";
+#ifdef _WIN32
+    (void)full;
+    return {};  // no POSIX shell: the tests that need one are skipped
+#else
     const int status = std::system(full.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+#endif
   }
 
   TempDir dir;
@@ -140,6 +145,9 @@ TEST_F(GenerateTest, CombinationsPrintTheStylesLabel) {
 }
 
 TEST_F(GenerateTest, FindsTheDataFileHereThenInTheInstalledTree) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the installed tree of Windows is checked by the installer test";
+#endif
   // An installed tree: the program in prefix/bin, its data in prefix/share/scornsmith.
   const fs::path prefix = dir.Path() / "prefix";
   fs::create_directories(prefix / "bin");
@@ -250,6 +258,9 @@ TEST_F(GenerateTest, FailuresAreOneLineWithTheFileAndNoInsults) {
 }
 
 TEST_F(GenerateTest, AFailedWriteIsAnError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no full device";
+#endif
   const std::string data = WriteDataFile(dir / "w.dat");
   const CliResult result =
       RunShell("'" + CliPath() + "' -n 100 -d '" + data + "'", dir.Path(), "/dev/full");
