@@ -114,7 +114,7 @@ export WINEPREFIX=${WINEPREFIX:-$cache/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   echo "== making the wine prefix $WINEPREFIX"
-  WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1
+  WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" wineboot --init >/dev/null 2>&1
   wineserver --wait
 fi
 
@@ -122,6 +122,7 @@ cd "$top"
 cmake --preset windows -DSCORNSMITH_WINDOWS_PREFIXES="$wx;$gtest" \
   -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" >/dev/null
 cmake --build --preset windows -j "$jobs"
+cmake --build --preset windows --target windows_packages
 
 if [[ $action == test ]]; then
   echo "== Windows tests under wine"
