@@ -114,5 +114,37 @@ TEST_F(Rendering, MatchesTheReferenceRendering) {
   }
 }
 
+// The icon as the desktop shows it, both as installed and as the window draws it: from 32 pixels
+// up a clear margin (the outermost rows and columns fully transparent), and at 16 pixels every
+// pixel either fully drawn or fully clear, which only a drawing on the pixel grid gives.
+TEST_F(Rendering, IconKeepsAMarginAndIsCrispAtSixteenPixels) {
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    const wxImage installed(
+        std::string(SCORNSMITH_TEST_IMAGE_DIR) + "/icon-" + std::to_string(size) + ".png",
+        wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(installed.IsOk());
+    for (const wxImage& icon : {installed, Render(IconImage(size), size, size)}) {
+      ASSERT_TRUE(icon.HasAlpha());
+      const int last = size - 1;
+      int edge = 0;
+      int partial = 0;
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+          const unsigned char a = icon.GetAlpha(x, y);
+          if ((x == 0 || y == 0 || x == last || y == last) && a != 0) ++edge;
+          if (a != 0 && a != 255) ++partial;
+        }
+      }
+      if (size >= 32) {
+        EXPECT_EQ(edge, 0) << "drawn pixels on the edge";
+      }
+      if (size == 16) {
+        EXPECT_EQ(partial, 0) << "half-covered pixels";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace scornsmith::images

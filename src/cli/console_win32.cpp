@@ -1,25 +1,33 @@
-// Text to a Windows console: the tool writes UTF-8, so for its run the console shows UTF-8,
-// and gets back its own code page at exit. Output into a pipe or file stays UTF-8 as it is; the
-// standard streams are in text mode, so lines end in CR LF as Windows text files do.
+// The standard streams on Windows. They pass bytes as they are (binary mode): a data file goes
+// through "-" whole, and lines end in LF as on every other system. A console is switched to
+// UTF-8, the tool's output encoding, for the run and gets its own code page back at exit.
 #include <windows.h>
+// The C runtime's stream modes.
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
 
 namespace {
 
-class Utf8Console {
+class StandardStreams {
  public:
-  Utf8Console() : previous_(GetConsoleOutputCP()) {
+  StandardStreams() : previous_(GetConsoleOutputCP()) {
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     if (previous_ != 0) SetConsoleOutputCP(CP_UTF8);
   }
-  ~Utf8Console() {
+  ~StandardStreams() {
     if (previous_ != 0) SetConsoleOutputCP(previous_);
   }
-  Utf8Console(const Utf8Console&) = delete;
-  Utf8Console& operator=(const Utf8Console&) = delete;
+  StandardStreams(const StandardStreams&) = delete;
+  StandardStreams& operator=(const StandardStreams&) = delete;
 
  private:
   UINT previous_;  // 0 when the process has no console
 };
 
-const Utf8Console console;
+const StandardStreams streams;
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace scornsmith {
 // beside it on Windows, in the shared data directory elsewhere.
 extern const char kInstalledDataFile[];
 
+// The installed copy for executable, whether or not it exists.
+std::filesystem::path InstalledDataFile(const std::filesystem::path& executable);
+
 // The file to open: given when it is not empty; otherwise "insultdata.dat" when the current
 // directory holds one; otherwise the installed copy beside executable when that exists;
 // otherwise the bare name again, so that the failed open names the file the user expects.

@@ -12,10 +12,12 @@
 extern char** environ;
 #endif
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/insult_data.h"
 #include "support/temp_dir.h"
 
 namespace scornsmith::testing {
@@ -29,18 +31,6 @@ struct CliResult {
 #ifdef _WIN32
 
 inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli.exe"; }
-
-// Windows' text streams end lines in CR LF. When every line of text does, the CRs go, so that
-// the expectations are the same everywhere; a lone LF is kept and fails them.
-inline std::string WithoutCrLf(const std::string& text) {
-  std::string lf;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) return text;
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    lf += text[i];
-  }
-  return lf;
-}
 
 // One argument as the C runtime splits a command line: quoted, backslashes before a quote
 // doubled.
@@ -66,13 +56,13 @@ inline HANDLE InheritableFile(const std::string& path, DWORD access, DWORD dispo
                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Runs the tool with args in directory cwd.
-inline CliResult RunCli(const std::vector<std::string>& args,
-                        const std::filesystem::path& cwd = ".") {
+// Runs program with args in directory cwd.
+inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& cwd = ".") {
   TempDir capture;
   const std::string outPath = capture / "out";
   const std::string errPath = capture / "err";
-  std::wstring commandLine = QuoteArgument(CliPath());
+  std::wstring commandLine = QuoteArgument(program);
   for (const auto& arg : args) commandLine += L" " + QuoteArgument(arg);
   HANDLE in = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
   HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
@@ -97,22 +87,25 @@ inline CliResult RunCli(const std::vector<std::string>& args,
   CloseHandle(in);
   CloseHandle(out);
   CloseHandle(err);
-  result.out = WithoutCrLf(ReadFile(outPath));
-  result.err = WithoutCrLf(ReadFile(errPath));
+  result.out = ReadFile(outPath);
+  result.err = ReadFile(errPath);
   return result;
 }
+
+// No POSIX shell on Windows: the tests that need one are skipped there.
+inline CliResult RunShell(const std::string&, const std::filesystem::path&) { return {}; }
 
 #else
 
 inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli"; }
 
-// Runs the tool with args in directory cwd.
-inline CliResult RunCli(const std::vector<std::string>& args,
-                        const std::filesystem::path& cwd = ".") {
+// Runs program with args in directory cwd.
+inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& cwd = ".") {
   TempDir capture;
   const std::string outPath = capture / "out";
   const std::string errPath = capture / "err";
-  std::vector<std::string> argv = {CliPath()};
+  std::vector<std::string> argv = {program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> raw;
   for (auto& arg : argv) raw.push_back(arg.data());
@@ -137,6 +130,42 @@ inline CliResult RunCli(const std::vector<std::string>& args,
   return result;
 }
 
+// Runs a shell command line in cwd and captures its standard output and error.
+inline CliResult RunShell(const std::string& commandLine, const std::filesystem::path& cwd) {
+  TempDir capture;
+  const std::string out = capture / "out";
+  const std::string err = capture / "err";
+  const std::string full =
+      "cd '" + cwd.string() + "' && { " + commandLine + "; } >'" + out + "' 2>'" + err + "'";
+  const int status = std::system(full.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+}
+
 #endif
+
+// Runs the tool with args in directory cwd.
+inline CliResult RunCli(const std::vector<std::string>& args,
+                        const std::filesystem::path& cwd = ".") {
+  return RunProgram(CliPath(), args, cwd);
+}
+
+// Writes a current data file whose keys first to last each hold ten words
+// "<prefix><key>w<position>", except two Windows-1252 words in the Shakespearean lists: key 0
+// position 1 is "café" and key 1 position 7 is the euro sign.
+inline std::string WriteTestDataFile(const std::string& path, ListKey first = 0, ListKey last = 11,
+                                     const std::string& prefix = "k") {
+  InsultData store;
+  for (ListKey key = first; key <= last; ++key) {
+    WordList words;
+    for (int i = 0; i < 10; ++i)
+      words.push_back(prefix + std::to_string(key) + "w" + std::to_string(i));
+    if (key == 0) words[1] = "caf\xE9";
+    if (key == 1) words[7] = "\x80";
+    store.SetList(key, words);
+  }
+  FileException error;
+  store.Save(path, &error);
+  return path;
+}
 
 }  // namespace scornsmith::testing

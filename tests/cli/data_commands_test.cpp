@@ -80,7 +80,7 @@ TEST_F(DataCommandsTest, FailuresAreOneLineWithTheFileAndAnExitStatus) {
       {"option without value",
        {"pack", "bad.words", "-o"},
        2,
-       "scornsmith-cli: option -o needs a value"},
+       "scornsmith-cli: pack: option '-o' needs a value"},
       {"a character outside the code page",
        {"pack", "bad.words", "-o", "x.dat"},
        1,
@@ -126,6 +126,9 @@ TEST_F(DataCommandsTest, HelpAndVersionGoToStandardOutput) {
   const auto version = RunCli({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("scornsmith-cli ", 0), 0u);
+  EXPECT_NE(version.out.find("\nCopyright (c) 2026 The Scornsmith developers\n"),
+            std::string::npos);
+  EXPECT_NE(version.out.find("MIT License"), std::string::npos) << version.out;
 }
 
 }  // namespace

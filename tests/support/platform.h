@@ -5,6 +5,9 @@
 #include <windows.h>
 #endif
 
+#include <cstdlib>
+#include <string>
+
 #include "data/exceptions.h"
 
 namespace scornsmith::testing {
@@ -26,6 +29,27 @@ inline bool RunningUnderWine() {
 #else
   return false;
 #endif
+}
+
+// The variable naming the folder under which the program keeps its profile file: its own
+// folder "scornsmith" goes inside it (Windows does not tell case apart).
+#ifdef _WIN32
+inline constexpr char kConfigurationVariable[] = "APPDATA";
+#else
+inline constexpr char kConfigurationVariable[] = "XDG_CONFIG_HOME";
+#endif
+
+// Sets or, with no value, removes an environment variable of this process and the programs it
+// starts.
+inline void SetEnvironment(const char* name, const char* value) {
+#ifdef _WIN32
+  _putenv_s(name, value ? value : "");
+#else
+  value ? setenv(name, value, 1) : unsetenv(name);
+#endif
+}
+inline void SetEnvironment(const char* name, const std::string& value) {
+  SetEnvironment(name, value.c_str());
 }
 
 }  // namespace scornsmith::testing
