@@ -2,8 +2,10 @@
 # The desktop program under wine in its own Xvfb, driven by real X input (wine ignores synthetic
 # Windows input): "Again please!" by keyboard and by mouse, the text checked through the
 # clipboard (which wine bridges to X), the count changed in the options panel (the profile file
-# changes), About opened from the window menu. Screenshots are kept in SHOTS.
-#   windows/window_test.sh WINE-RUN PROGRAM RUN-DIR SHOTS
+# changes), About opened from the window menu, and "Mail the author" with no mailto: handler
+# (wine's browser switched off), so that the mail goes to Simple MAPI: MAPI-DLL, our own
+# recording MAPI32.DLL, stands beside a copy of the program. Screenshots are kept in SHOTS.
+#   windows/window_test.sh WINE-RUN PROGRAM RUN-DIR SHOTS MAPI-DLL
 # wine draws the title bar and window menu only in its own desktop window, which the test uses.
 # The mouse positions belong to that 1000x740 desktop with the window centred in it.
 set -euo pipefail
@@ -11,7 +13,16 @@ wine_run=$1
 program=$2
 run_dir=$3
 shots=$4
+mapi_dll=$5
 mkdir -p "$shots"
+work=$(mktemp -d)
+mkdir "$work/app"
+cp "$program" "$mapi_dll" "$work/app/"
+program=$work/app/$(basename "$program")
+export SCORNSMITH_MAPI_LOG=$work/mapi.log
+# No .NET or HTML engine offers, no menu entries, no browser (so no mailto: handler), and the
+# MAPI32.DLL beside the program rather than wine's own.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winebrowser.exe=;mapi32=n"
 export WINEPREFIX=${WINEPREFIX:-$HOME/.cache/scornsmith/wine}
 profile=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Scornsmith/Scornsmith.ini
 rm -f "$profile"
@@ -31,6 +42,7 @@ cleanup() {
   [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
   wineserver -k 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -67,6 +79,15 @@ sleep 0.7
 third=$(copied)
 [[ $third == May* && $third != "$second" ]] || fail "the mouse press gave '$third'"
 
+# The other tab: its own style, its own picture.
+xdotool mousemove 374 291 click 1
+sleep 0.7
+[[ $(copied) == Thou* ]] || fail "the Shakespearean tab shows no Shakespearean insult"
+shot shakespearean-tab
+xdotool mousemove 297 291 click 1
+sleep 0.7
+[[ $(copied) == "$third" ]] || fail "back on the Arabian tab its last text is not shown"
+
 xdotool key alt+e
 sleep 1
 xdotool mousemove 360 520 click 1
@@ -87,6 +108,26 @@ shot window-menu
 xdotool key Up Return
 sleep 1.5
 shot about-box
+xdotool mousemove 443 519 click 1
+for _ in $(seq 20); do
+  sleep 0.5
+  [[ -s $SCORNSMITH_MAPI_LOG ]] && break
+done
+[[ -s $SCORNSMITH_MAPI_LOG ]] || fail "the mail did not reach Simple MAPI"
+expected="session=0
+parent=0
+flags=9
+reserved=0
+subject=Feedback: Scornsmith v3.01
+note=(null)
+recipients=1
+files=0
+class=1
+name=$FEEDBACK_ADDRESS
+address=(null)"
+[[ $(tr -d '\r' <"$SCORNSMITH_MAPI_LOG") == "$expected" ]] ||
+  fail "MAPISendMail was given: $(cat "$SCORNSMITH_MAPI_LOG")"
+shot after-mail
 xdotool key Return
 sleep 0.7
 echo "window test passed; screenshots in $shots"
