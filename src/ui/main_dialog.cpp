@@ -21,6 +21,7 @@
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
+#include "ui/about_dialog.h"
 #include "ui/images.h"
 #include "ui/native_controls.h"
 #include "ui/platform.h"
@@ -353,6 +354,12 @@ void MainDialog::OnCharHook(wxKeyEvent& event) {
   // own walk would visit the tab strip before the controls on its page, and their pages.
   if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
     MoveFocus(!event.ShiftDown());
+    return;
+  }
+  // The standard help key opens the documentation, as the About box's button does: the help
+  // system it once called is gone from today's Windows.
+  if (event.GetKeyCode() == WXK_F1 && !event.HasAnyModifiers()) {
+    ReadDocumentation("Scornsmith", this);
     return;
   }
   // As a dialog's keyboard does: Escape closes the window, and so does Enter, there being no
