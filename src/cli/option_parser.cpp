@@ -109,11 +109,9 @@ ParsedArguments ParseArguments(std::string_view command, std::span<const OptionS
       parsed.help = true;
     } else if (code == kVersionCode) {
       parsed.version = true;
-    } else if (code == '?') {
-      note(DescribeRefused(argv[optind - 1], optopt, table));
-    } else if (code == ':' &&
-               std::string_view(argv[optind - 1]).find('=') != std::string_view::npos) {
-      // The BSD getopt_long of Windows' C runtime answers so also for a value given to a long
+    } else if (code == '?' || (code == ':' && std::string_view(argv[optind - 1]).find('=') !=
+                                                  std::string_view::npos)) {
+      // The BSD getopt_long of Windows' C runtime answers ':' also for a value given to a long
       // option that takes none.
       note(DescribeRefused(argv[optind - 1], optopt, table));
     } else if (code == ':') {
