@@ -83,7 +83,10 @@ compiler_version() {
 wx_stamp() {
   cat "$top/scripts/windows-wx.sh"
   compiler_version
-  apt-cache showsrc wxwidgets3.2 | sed -n 's/^Version: //p' | sort -V | tail -n1
+  local package
+  for package in wxwidgets3.2 libpng1.6; do
+    apt-cache showsrc "$package" | sed -n 's/^Version: //p' | sort -V | tail -n1
+  done
 }
 
 build_gtest() {  # prefix
