@@ -56,7 +56,8 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
   Create(parent, wxID_ANY, wxString::FromUTF8(layout.caption), wxDefaultPosition, wxDefaultSize,
          TemplateWindowStyle(layout));
   SetClientSize(TemplateClientSize(this, layout));
-  BuildControls(this, layout);
+  const BuiltControls built = BuildControls(this, layout);
+  tabOrder = built.InOrder();
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
     event.Skip();  // the base dialog's own initialisation runs as well
     OnInitDialog();
@@ -72,6 +73,8 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) {
       EndDialog(wxID_CANCEL);
+    } else if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+      FocusNextInOrder(tabOrder, !event.ShiftDown());
     } else {
       event.Skip();
     }

@@ -5,7 +5,6 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/statbmp.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -323,33 +322,12 @@ void MainDialog::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 void MainDialog::MoveFocus(bool forward) {
-  std::vector<wxWindow*> stops;
-  auto addStops = [&stops](const BuiltControls& built) {
-    for (wxWindow* control : built.InOrder()) {
-      // A group box takes no focus, though wx offers it on behalf of its controls.
-      if (control->IsShownOnScreen() && control->IsEnabled() &&
-          control->AcceptsFocusFromKeyboard() && !wxDynamicCast(control, wxStaticBox)) {
-        stops.push_back(control);
-      }
-    }
-  };
-  addStops(controls);
-  if (options.Created()) addStops(options.Controls());
-  if (stops.empty()) return;
-  // The focus may sit in a part of a control (a list's button): the stop is the control.
-  wxWindow* focus = FindFocus();
-  auto at = stops.end();
-  for (wxWindow* w = focus; w && at == stops.end() && w != this; w = w->GetParent()) {
-    at = std::find(stops.begin(), stops.end(), w);
+  std::vector<wxWindow*> order = controls.InOrder();
+  if (options.Created()) {
+    const auto& panel = options.Controls().InOrder();
+    order.insert(order.end(), panel.begin(), panel.end());
   }
-  std::size_t next = 0;
-  if (at != stops.end()) {
-    const std::size_t here = static_cast<std::size_t>(at - stops.begin());
-    next = forward ? (here + 1) % stops.size() : (here + stops.size() - 1) % stops.size();
-  } else if (!forward) {
-    next = stops.size() - 1;
-  }
-  stops[next]->SetFocus();
+  FocusNextInOrder(order, forward);
 }
 
 void MainDialog::OnCharHook(wxKeyEvent& event) {

@@ -103,6 +103,13 @@ void KeepRightToLeft(GtkWidget* widget, GtkTextDirection, gpointer) {
 
 }  // namespace
 
+void KeepScrollBarShown(wxTextCtrl& box) {
+  auto* widget = static_cast<GtkWidget*>(box.GetHandle());
+  if (GTK_IS_SCROLLED_WINDOW(widget)) {
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+  }
+}
+
 wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text, const wxPoint& pos,
                                  const wxSize& size) {
   // wx would build a separate label beside a box without one, which neither takes a click nor
