@@ -20,6 +20,7 @@
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
+#include "ui/accessibility.h"
 #include "ui/images.h"
 #include "ui/native_controls.h"
 #include "ui/platform.h"
@@ -162,6 +163,11 @@ bool MainDialog::OnInitDialog() {
 
   for (const Tip& tip : kTips) toolTips.Add(Control(tip.id), tip.text);
   ConfineTooltipToTabStrip(*StyleTabs());
+  // Names that the controls' own texts do not give a screen reader.
+  SetAccessibleName(*OutputBox(), "Insult");
+  SetAccessibleName(*Control(kBack), "Previous insult");
+  SetAccessibleName(*Control(kForward), "Next insult");
+  SetAccessibleName(*StyleTabs(), "Style");
   toolTips.Activate(options.tooltipsOn != 0);
   Control(kAbout)->SetFocus();
   return true;
@@ -173,6 +179,8 @@ void MainDialog::InsertTab(int position, const char* text) {
   changingTabs = true;
   StyleTabs()->InsertPage(static_cast<std::size_t>(position), page, text, false);
   changingTabs = false;
+  // A page has nothing of its own to say: without the controls, it would be a stop.
+  TakeNoFocus(*page);
 }
 
 void MainDialog::LoadData() {
@@ -211,9 +219,12 @@ void MainDialog::ShowStyle() {
   shownPicture = kPictureNumbers[position >= 0 && position < 3 ? position : 0];
   auto* picture = controls.Get<wxStaticBitmap>(kPicture);
   picture->SetBitmap(stylePictures[position >= 0 && position < 3 ? position : 0]);
+  SetAccessibleName(*picture, wxString::Format("Picture of the %s style", kTabTexts[style]));
   engine.SetStyle(style);
   controls.Get<wxStaticText>(kLabel)->SetLabel(
       ToWx(FormatCombinationLabel(engine.CombinationCount())));
+  // The toolkit pairs a label with the control after it, anew when the controls move pages.
+  SetLabelOfNothing(*Control(kLabel));
   if (engine.HistorySize() != 0) {
     shownText = engine.CurrentText();
     ShowText(false);
@@ -238,8 +249,17 @@ void MainDialog::ShowText(bool generate) {
 
 void MainDialog::UpdateHistoryButtons() {
   const int state = engine.HistoryState();
-  Control(kBack)->Enable((state & GenerationHistory::kCannotGoBack) == 0);
-  Control(kForward)->Enable((state & GenerationHistory::kCannotGoForward) == 0);
+  wxWindow* back = Control(kBack);
+  wxWindow* forward = Control(kForward);
+  wxWindow* focus = FindFocus();
+  back->Enable((state & GenerationHistory::kCannotGoBack) == 0);
+  forward->Enable((state & GenerationHistory::kCannotGoForward) == 0);
+  // A history button greyed out under the focus hands it to the other one: GTK would leave the
+  // focus nowhere, and the next Tab would start again at the first control.
+  if ((focus == back || focus == forward) && !focus->IsEnabled()) {
+    wxWindow* other = focus == back ? forward : back;
+    (other->IsEnabled() ? other : Control(kAgain))->SetFocus();
+  }
 }
 
 void MainDialog::OnBack() {
@@ -259,7 +279,14 @@ void MainDialog::OnMoreOrLess() {
   const int panelHeight = options.GetClientSize().y;
   int height = 0;
   if (options.IsShown()) {
-    SetFocus();
+    // The focus leaves the panel for the button that folds it away; set on the window itself
+    // it would be nowhere on GTK.
+    for (wxWindow* focus = FindFocus(); focus; focus = focus->GetParent()) {
+      if (focus == &options) {
+        Control(kMore)->SetFocus();
+        break;
+      }
+    }
     options.Hide();
     options.Disable();
     Control(kMore)->SetLabel(kMoreText);
@@ -357,7 +384,11 @@ void MainDialog::OnCharHook(wxKeyEvent& event) {
 }
 
 void MainDialog::OnAbout() {
-  if (aboutOpener) aboutOpener(*this);
+  if (!aboutOpener) return;
+  // The focus comes back to the control that opened the box.
+  wxWindow* opener = FindFocus();
+  aboutOpener(*this);
+  (opener && opener->IsShownOnScreen() ? opener : Control(kAbout))->SetFocus();
 }
 
 }  // namespace scornsmith

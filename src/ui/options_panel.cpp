@@ -6,10 +6,12 @@
 #include <wx/textctrl.h>
 
 #include <charconv>
+#include <map>
 #include <string>
 
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
+#include "ui/accessibility.h"
 #include "ui/main_dialog.h"
 #include "ui/platform.h"
 #include "ui/wx_text.h"
@@ -89,6 +91,7 @@ bool OptionsPanel::Create() {
   controls = BuildControls(this, layout);
   spin = controls.Get<UpDownButton>(kCountSpin);
   created = true;
+  DescribeForScreenReaders(layout);
 
   Route(wxEVT_CHECKBOX, kAlwaysOnTop, &OptionsPanel::OnAlwaysOnTop);
   Route(wxEVT_CHOICE, kLevelList, &OptionsPanel::OnLevelChanged);
@@ -115,6 +118,23 @@ wxTextCtrl* OptionsPanel::CountField() const { return controls.Get<wxTextCtrl>(k
 wxCheckBox* OptionsPanel::CheckBox(int id) const { return controls.Get<wxCheckBox>(id); }
 
 wxChoice* OptionsPanel::LevelList() const { return controls.Get<wxChoice>(kLevelList); }
+
+void OptionsPanel::DescribeForScreenReaders(const DialogTemplate& layout) {
+  // The labels, which have no ids, by their place in the template.
+  std::map<std::string, wxWindow*> labels;
+  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+    if (layout.controls[i].kind == "static")
+      labels[layout.controls[i].text] = controls.InOrder()[i];
+  }
+  const wxString count = "Generate insults each time";
+  SetAccessibleName(*CountField(), count, AccessibleRole::SpinButton);
+  SetLabels(*CountField(), {labels["Generate "], labels["insults each time"]});
+  // The arrows step the field, which the arrow keys step too: no stop of their own.
+  SetAccessibleName(*spin, "Change the number of insults", AccessibleRole::SpinButton);
+  TakeNoFocus(*spin);
+  SetAccessibleName(*LevelList(), "Insult level");
+  SetLabels(*LevelList(), {labels["Insult level"]});
+}
 
 bool OptionsPanel::OnInitDialog() {
   initialising = true;

@@ -59,6 +59,7 @@ class OptionsPanel : public wxPanel {
 
  private:
   bool OnInitDialog();
+  void DescribeForScreenReaders(const DialogTemplate& layout);
   // Runs the exchange steps in order; false at the first failure.
   bool DoDataExchange(bool saveAndValidate);
   bool ExchangeCount(bool saveAndValidate);
