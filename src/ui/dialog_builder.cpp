@@ -384,7 +384,7 @@ void FocusNextInOrder(const std::vector<wxWindow*>& order, bool forward) {
   for (wxWindow* control : order) {
     // A group box takes no focus, though wx offers it on behalf of its controls.
     if (control->IsShownOnScreen() && control->IsEnabled() && control->AcceptsFocusFromKeyboard() &&
-        !wxDynamicCast(control, wxStaticBox)) {
+        !dynamic_cast<wxStaticBox*>(control)) {
       stops.push_back(control);
     }
   }

@@ -151,7 +151,7 @@ TEST_F(AccessibilityTest, FocusStaysOnAControlWhenItsControlIsDisabledHiddenOrCl
   wxTimer escape;
   escape.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
     for (wxWindow* top : wxTopLevelWindows) {
-      if (wxDynamicCast(top, AboutDialog) && top->IsShownOnScreen()) {
+      if (dynamic_cast<AboutDialog*>(top) && top->IsShownOnScreen()) {
         escape.Stop();
         PressKeys("Escape");
       }
