@@ -21,7 +21,6 @@ class Archive {
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;
 
-  bool IsLoading() const { return mode_ == Mode::load; }
   bool IsStoring() const { return mode_ == Mode::store; }
   const std::string& FileName() const { return file_.Name(); }
 

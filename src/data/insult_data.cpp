@@ -33,8 +33,6 @@ void ReportMessage(const std::string& message) { messageReporter(message); }
 
 InsultData::InsultData(std::string fileName) : fileName(std::move(fileName)) {}
 
-InsultData::~InsultData() { RemoveAll(); }
-
 bool InsultData::Load(FileException* error) { return Transfer(true, error); }
 
 bool InsultData::Load(const std::string& name, FileException* error) {

@@ -21,7 +21,7 @@ class InsultData {
   static constexpr std::uint16_t kCurrentVersion = 3;
 
   explicit InsultData(std::string fileName = {});
-  virtual ~InsultData();
+  virtual ~InsultData() = default;
 
   // Reads the file into the store. A given name replaces the stored one; an empty name means
   // "insultdata.dat". False, with error filled and the store unchanged, when the file cannot

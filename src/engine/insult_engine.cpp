@@ -43,9 +43,7 @@ std::string DescribeWithName(const std::exception& failure, const std::string& f
 
 InsultEngine::InsultEngine() = default;
 
-InsultEngine::~InsultEngine() {
-  for (auto& generator : generators) generator.reset();
-}
+InsultEngine::~InsultEngine() = default;
 
 bool InsultEngine::LoadData(FileException* error) { return LoadData(std::string(), error); }
 

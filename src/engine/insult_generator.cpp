@@ -21,14 +21,35 @@ constexpr std::string_view kArabianTail = " %s %s %s %s %s";
 constexpr std::string_view kShakespeareanTail = " %s %s %s";
 constexpr std::string_view kModernTail = " %s %s %s %s";
 
-std::string MakePattern(std::string_view leadWord, std::string_view tail) {
+}  // namespace
+
+std::string StylePattern(StyleIndex style, bool capitalise) {
   std::string pattern;
-  pattern.reserve(leadWord.size() + tail.size());
-  pattern.append(leadWord).append(tail);
-  return pattern;
+  switch (style) {
+    case kArabianStyle:
+      return pattern.append(capitalise ? "May" : "may").append(kArabianTail);
+    case kShakespeareanStyle:
+      return pattern.append(capitalise ? "Thou" : "thou").append(kShakespeareanTail);
+    default:
+      return pattern.append(capitalise ? "You" : "you").append(kModernTail);
+  }
 }
 
-}  // namespace
+void ComposeInsult(std::span<const WordList> lists, std::string_view pattern, std::string& out) {
+  const std::size_t start = out.size();
+  out.append(pattern);
+  for (const WordList& list : lists) {
+    std::string_view word = kEmptyListWord;
+    if (!list.empty()) {
+      const auto draw = static_cast<std::size_t>(DrawRandom());
+      word = list[draw % list.size()];
+    }
+    // Searching from the start again means a "%s" inside an inserted word takes the next word
+    // before the template's own placeholders do.
+    const std::size_t at = out.find(kPlaceholder, start);
+    if (at != std::string::npos) out.replace(at, kPlaceholder.size(), word);
+  }
+}
 
 InsultGenerator::~InsultGenerator() = default;
 
@@ -37,22 +58,9 @@ std::string InsultGenerator::ComposeInsults(std::int16_t count, std::string_view
   if (count > 0) {
     const std::size_t insultSize = pattern.size() + meanWordsLength + kLineBreak.size();
     result.reserve(static_cast<std::size_t>(count) * insultSize);
-    std::string insult;
-    insult.reserve(2 * insultSize);
     for (std::int16_t i = 0; i < count; ++i) {
-      insult.assign(pattern);
-      for (const WordList& list : slotLists) {
-        std::string_view word = kEmptyListWord;
-        if (!list.empty()) {
-          const auto draw = static_cast<std::size_t>(DrawRandom());
-          word = list[draw % list.size()];
-        }
-        // Searching from the start again means a "%s" inside an inserted word takes the next
-        // word before the template's own placeholders do.
-        const std::size_t at = insult.find(kPlaceholder);
-        if (at != std::string::npos) insult.replace(at, kPlaceholder.size(), word);
-      }
-      result.append(insult).append(kLineBreak);
+      ComposeInsult(slotLists, pattern, result);
+      result.append(kLineBreak);
     }
   }
   history.Append(result);
@@ -68,6 +76,7 @@ void InsultGenerator::UpdateCombinationCount() {
 }
 
 void InsultGenerator::CopyLists(const InsultData& store, std::span<const ListKey> keys) {
+  slotLists.clear();
   meanWordsLength = 0;
   for (const ListKey key : keys) {
     WordList& list = slotLists.emplace_back(store.GetList(key));
@@ -86,7 +95,7 @@ ArabianGenerator::ArabianGenerator(const InsultData& store) { ArabianGenerator::
 ArabianGenerator::~ArabianGenerator() = default;
 void ArabianGenerator::LoadLists(const InsultData& store) { CopyLists(store, kArabianKeys); }
 std::string ArabianGenerator::Generate(std::int16_t count, bool capitalise) {
-  return ComposeInsults(count, MakePattern(capitalise ? "May" : "may", kArabianTail));
+  return ComposeInsults(count, StylePattern(kArabianStyle, capitalise));
 }
 
 ShakespeareanGenerator::ShakespeareanGenerator(const InsultData& store) {
@@ -97,14 +106,14 @@ void ShakespeareanGenerator::LoadLists(const InsultData& store) {
   CopyLists(store, kShakespeareanKeys);
 }
 std::string ShakespeareanGenerator::Generate(std::int16_t count, bool capitalise) {
-  return ComposeInsults(count, MakePattern(capitalise ? "Thou" : "thou", kShakespeareanTail));
+  return ComposeInsults(count, StylePattern(kShakespeareanStyle, capitalise));
 }
 
 ModernGenerator::ModernGenerator(const InsultData& store) { ModernGenerator::LoadLists(store); }
 ModernGenerator::~ModernGenerator() = default;
 void ModernGenerator::LoadLists(const InsultData& store) { CopyLists(store, kModernKeys); }
 std::string ModernGenerator::Generate(std::int16_t count, bool capitalise) {
-  return ComposeInsults(count, MakePattern(capitalise ? "You" : "you", kModernTail));
+  return ComposeInsults(count, StylePattern(kModernStyle, capitalise));
 }
 
 }  // namespace scornsmith

@@ -25,6 +25,13 @@ inline constexpr int kStyleCount = 3;
 // The word that stands in for a draw from an empty list.
 inline constexpr char kEmptyListWord[] = "????";
 
+// The template of a style's insults: its lead word, capitalised or not, then " %s" per slot.
+std::string StylePattern(StyleIndex style, bool capitalise);
+
+// Fills each "%s" of pattern, searched from the start, with a word drawn from the next list of
+// lists ("????" for an empty list, without a draw), and appends the insult to out.
+void ComposeInsult(std::span<const WordList> lists, std::string_view pattern, std::string& out);
+
 class InsultGenerator {
  public:
   InsultGenerator() = default;
@@ -53,7 +60,8 @@ class InsultGenerator {
   const std::vector<WordList>& SlotLists() const { return slotLists; }
 
  protected:
-  // Appends the store's list under each key, in slot order, then counts the combinations.
+  // Replaces the lists with the store's list under each key, in slot order, then counts the
+  // combinations.
   void CopyLists(const InsultData& store, std::span<const ListKey> keys);
 
  private:

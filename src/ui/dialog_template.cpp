@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "scornsmith/dialog_templates.h"
+#include "templates/dialog_templates.h"
 
 namespace scornsmith {
 namespace {
@@ -145,7 +145,7 @@ DialogTemplate ParseDialogTemplate(std::string_view text) {
 const DialogTemplate& BuiltInTemplate(int id) {
   static const std::map<int, DialogTemplate> all = [] {
     std::map<int, DialogTemplate> parsed;
-    for (std::string_view text : embedded::kDialogTemplates) {
+    for (std::string_view text : embedded::DialogTemplates()) {
       DialogTemplate dialog = ParseDialogTemplate(text);
       int dialogId = dialog.id;
       parsed.emplace(dialogId, std::move(dialog));

@@ -20,6 +20,7 @@
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
+#include "ui/about_dialog.h"
 #include "ui/accessibility.h"
 #include "ui/images.h"
 #include "ui/native_controls.h"
@@ -63,9 +64,6 @@ constexpr Tip kTips[] = {
     {MainDialog::kStyleTabs, "Select a style"},
     {MainDialog::kMore, "Call up the options tab"},
 };
-
-// The text box shows the platform's line breaks; the shown text keeps its CR LF.
-wxString DisplayText(const std::string& text) { return ToWx(ToLfLineBreaks(text)); }
 
 }  // namespace
 
@@ -139,7 +137,6 @@ bool MainDialog::OnInitDialog() {
 
   InsertTab(0, kTabTexts[0]);
   InsertTab(1, kTabTexts[1]);
-  shownPicture = kShakespeareanPicture;
 
   if (!options.Create()) {
     CurrentPlatform().ShowMessage(this, kPanelFailedMessage);
@@ -237,7 +234,7 @@ void MainDialog::ShowText(bool generate) {
   options.UpdateData(true);
   if (generate) shownText = engine.Generate(options.insultCount, options.capitalise == 1);
   wxTextCtrl* box = OutputBox();
-  box->ChangeValue(DisplayText(shownText));
+  ShowInTextBox(*box, shownText);
   box->SetInsertionPoint(0);
   if (options.insultCount > 6) {
     ScrollToLastLines(*box, 6);
@@ -362,6 +359,12 @@ void MainDialog::OnCharHook(wxKeyEvent& event) {
   // own walk would visit the tab strip before the controls on its page, and their pages.
   if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
     MoveFocus(!event.ShiftDown());
+    return;
+  }
+  // The standard help key opens the documentation, as the About box's button does: the help
+  // system it once called is gone from today's Windows.
+  if (event.GetKeyCode() == WXK_F1 && !event.HasAnyModifiers()) {
+    ReadDocumentation("Scornsmith", this);
     return;
   }
   // As a dialog's keyboard does: Escape closes the window, and so does Enter, there being no

@@ -177,5 +177,14 @@ TEST(InsultGeneratorTest, ListsAreCopiesOfTheStore) {
   EXPECT_EQ(generator.Generate(1, true), "Thou a b c\r\n");
 }
 
+TEST(InsultGeneratorTest, LoadingAgainReplacesTheLists) {
+  ShakespeareanGenerator generator(StoreWith({{"a"}, {"b"}, {"c"}}));
+  generator.LoadLists(StoreWith({{"x", "y"}, {"z"}, {"w"}}));
+  EXPECT_EQ(generator.SlotLists().size(), 3u);
+  EXPECT_EQ(generator.CombinationCount(), 1);
+  SeedRandom(1);  // draws 41 first: "y"
+  EXPECT_EQ(generator.Generate(1, true), "Thou y z w\r\n");
+}
+
 }  // namespace
 }  // namespace scornsmith

@@ -116,7 +116,7 @@ TEST_F(OptionsPanelTest, EachEventWritesItsKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(config + "/Scornsmith.ini");
+    std::filesystem::remove(config + "/scornsmith/Scornsmith.ini");
     Open();
     c.act(*this);
     EXPECT_EQ(Entries(Profile()), c.entries);
@@ -257,7 +257,7 @@ TEST_F(OptionsPanelTest, UpDownStepsWithinOneToFiveHundred) {
   spin->Step(+1);
   EXPECT_EQ(Panel().CountField()->GetValue(), "500");
   EXPECT_NE(Profile().find("num=500"), std::string::npos);
-  std::filesystem::remove(config + "/Scornsmith.ini");
+  std::filesystem::remove(config + "/scornsmith/Scornsmith.ini");
   spin->Step(+1);
   EXPECT_EQ(Panel().CountField()->GetValue(), "500");
   EXPECT_FALSE(ProfileExists()) << "a step that changes nothing saves nothing";

@@ -29,8 +29,10 @@ bool Listing(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Asked before GoogleTest takes its own flags out of argv: listing needs no display.
+  const bool listing = Listing(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  if (Listing(argc, argv)) return RUN_ALL_TESTS();
+  if (listing) return RUN_ALL_TESTS();
   wxApp::SetInstance(new wxApp);
   if (!wxEntryStart(argc, argv)) {
     std::fprintf(stderr, "ui_test: no display; run under xvfb-run -a\n");

@@ -73,13 +73,14 @@ void WindowTest::WriteDataFile(const ListSizes& sizes) {
 }
 
 void WindowTest::WriteProfile(const std::string& lines) {
-  std::ofstream(config + "/Scornsmith.ini", std::ios::binary) << "[settings]\n" << lines;
+  std::filesystem::create_directories(config + "/scornsmith");
+  std::ofstream(config + "/scornsmith/Scornsmith.ini", std::ios::binary) << "[settings]\n" << lines;
 }
 
-std::string WindowTest::Profile() const { return ReadFile(config + "/Scornsmith.ini"); }
+std::string WindowTest::Profile() const { return ReadFile(config + "/scornsmith/Scornsmith.ini"); }
 
 bool WindowTest::ProfileExists() const {
-  return std::filesystem::exists(config + "/Scornsmith.ini");
+  return std::filesystem::exists(config + "/scornsmith/Scornsmith.ini");
 }
 
 MainDialog& WindowTest::Open() {
