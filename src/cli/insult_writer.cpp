@@ -18,7 +18,7 @@ namespace scornsmith::cli {
 namespace {
 
 // Output is written in blocks of this size.
-constexpr std::size_t kBlockSize = 128 * 1024;
+constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 // Words are copied in steps of this many bytes, the last step reaching past the word's end: the
 // slot texts and the block have this much slack behind them. Nearly every word fits in one
 // step, so the copy seldom branches on the word's length.
@@ -144,7 +144,7 @@ void InsultWriter::WriteComposed(const Style& style, std::uint32_t& state) {
   Append(OutputForm(insult_));
 }
 
-void InsultWriter::Append(std::string_view text) {
+void InsultWriter::Append(const std::string& text) {
   if (used_ + text.size() > capacity_) Flush();
   if (text.size() > capacity_) {
     WriteStandardOutput(text);

@@ -71,14 +71,17 @@ ParsedArguments ParseArguments(std::string_view command, std::span<const OptionS
   std::vector<std::string> storage = {std::string(kProgramName)};
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(storage.size() + 1);
   for (std::string& arg : storage) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
   // '-': operands come back in place, also under POSIXLY_CORRECT; ':': a missing value is told
   // apart from an unknown option.
   std::string letters = "-:h";
-  std::vector<option> longOptions = {{"help", no_argument, nullptr, kHelpCode},
-                                     {"version", no_argument, nullptr, kVersionCode}};
+  std::vector<option> longOptions;
+  longOptions.reserve(table.size() + 3);
+  longOptions.push_back({"help", no_argument, nullptr, kHelpCode});
+  longOptions.push_back({"version", no_argument, nullptr, kVersionCode});
   for (std::size_t i = 0; i < table.size(); ++i) {
     const OptionSpec& spec = table[i];
     const int code = spec.shortName != '\0' ? spec.shortName : kLongOnlyCode + static_cast<int>(i);
