@@ -5,11 +5,10 @@
 
 #include <sys/random.h>
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <iostream>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
@@ -223,7 +222,7 @@ int RunGenerate(Arguments args) {
   }
   for (const StyleIndex style : used) RequireWords(engine, style, options.dataFile);
   const std::uint32_t seed = options.seed ? *options.seed : SystemSeed();
-  if (options.printSeed) std::cerr << "seed " << seed << std::endl;
+  if (options.printSeed) std::fprintf(stderr, "seed %u\n", static_cast<unsigned>(seed));
   SeedRandom(seed);
   InsultWriter writer(engine, options.capitalise, used);
   writer.Write(options.count, options.style,
