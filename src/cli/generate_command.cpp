@@ -48,13 +48,13 @@ enum GenerateOption {
   kOffensive,
   kCombinations
 };
-constexpr OptionSpec kGenerateOptions[] = {
+constexpr OptionEntry kGenerateOptions[] = {
     {"style", 's', true},      {"count", 'n', true},          {"lowercase", '\0', false},
     {"seed", '\0', true},      {"print-seed", '\0', false},   {"data", 'd', true},
     {"offensive", 'o', false}, {"combinations", '\0', false},
 };
 enum StylesOption { kStylesData, kStylesOffensive };
-constexpr OptionSpec kStylesOptions[] = {{"data", 'd', true}, {"offensive", 'o', false}};
+constexpr OptionEntry kStylesOptions[] = {{"data", 'd', true}, {"offensive", 'o', false}};
 
 // A whole decimal number from 0 to max, or nothing.
 std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t max) {
@@ -152,7 +152,7 @@ GenerateOptions ParseGenerateOptions(Arguments args) {
   }
   for (const GivenOption& given : parsed.options) {
     const std::string& value = given.value;
-    switch (given.spec) {
+    switch (given.entry) {
       case kStyle: {
         const auto style = ParseStyle(value);
         options.randomStyle = !style;
@@ -241,8 +241,8 @@ int RunStyles(Arguments args) {
   std::string dataFile;
   bool offensive = false;
   for (const GivenOption& given : parsed.options) {
-    if (given.spec == kStylesData) dataFile = DataFileOption(given.value);
-    if (given.spec == kStylesOffensive) offensive = true;
+    if (given.entry == kStylesData) dataFile = DataFileOption(given.value);
+    if (given.entry == kStylesOffensive) offensive = true;
   }
   const int shown = ModernAllowed(offensive) ? kStyleCount : kModernStyle;
   InsultEngine engine;
