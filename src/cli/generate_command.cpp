@@ -3,20 +3,18 @@
 // offer.
 #include "cli/generate_command.h"
 
-#include <sys/random.h>
-
 #include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/insult_writer.h"
 #include "cli/option_parser.h"
+#include "cli/system.h"
 #include "cli/usage.h"
 #include "data/data_file_location.h"
 #include "engine/combination_label.h"
@@ -95,13 +93,6 @@ bool ModernAllowed(bool offensive) {
   if (offensive) return true;
   return ProgramSettings().ReadInt(kSettingsSection, kLevelKey.name, kLevelKey.defaultValue) ==
          kModernLevel;
-}
-
-// The seed of a run without --seed: the system's randomness, so that every call differs.
-std::uint32_t SystemSeed() {
-  std::uint32_t seed = 0;
-  if (getrandom(&seed, sizeof seed, 0) == static_cast<ssize_t>(sizeof seed)) return seed;
-  return std::random_device()();
 }
 
 // Loads the data file into the engine, or throws CommandError naming the file and the reason.

@@ -144,12 +144,15 @@ void InsultWriter::WriteComposed(const Style& style, std::uint32_t& state) {
   Append(OutputForm(insult_));
 }
 
-void InsultWriter::Append(const std::string& text) {
+void InsultWriter::Append(std::string_view text) {
   if (used_ + text.size() > capacity_) Flush();
   if (text.size() > capacity_) {
     WriteStandardOutput(text);
     return;
   }
+  // The text outlives this call (a view of the caller's string); cppcheck takes the view for a
+  // pointer into a temporary.
+  // cppcheck-suppress danglingTemporaryLifetime
   std::memcpy(block_.get() + used_, text.data(), text.size());
   used_ += text.size();
 }

@@ -54,7 +54,7 @@ class InsultWriter {
 
   char* WriteDirect(const Style& style, char* out, std::uint32_t& state) const;
   void WriteComposed(const Style& style, std::uint32_t& state);
-  void Append(const std::string& text);
+  void Append(std::string_view text);
   void Flush();
 
   std::vector<Style> styles_;
