@@ -18,7 +18,7 @@ namespace scornsmith::cli {
 namespace {
 
 // Output is written in blocks of this size.
-constexpr std::size_t kBlockSize = 128 * 1024;
+constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 // Words are copied in steps of this many bytes, the last step reaching past the word's end: the
 // slot texts and the block have this much slack behind them. Nearly every word fits in one
 // step, so the copy seldom branches on the word's length.
@@ -78,8 +78,9 @@ InsultWriter::InsultWriter(const InsultEngine& engine, bool capitalise,
         slot.words.push_back({start, static_cast<std::uint32_t>(slot.text.size()) - start});
       }
       const std::uint64_t size = slot.words.size();
-      if (size > 0 && size <= kRandomMax)
+      if (size > 0 && size <= kRandomMax) {
         slot.reciprocal = ((std::uint64_t{1} << 32) + size - 1) / size;
+      }
       std::size_t widest = slot.text.size();
       if (!slot.words.empty()) {
         widest = std::max_element(slot.words.begin(), slot.words.end(), [](Word a, Word b) {
@@ -149,6 +150,9 @@ void InsultWriter::Append(std::string_view text) {
     WriteStandardOutput(text);
     return;
   }
+  // The text outlives this call (a view of the caller's string); cppcheck takes the view for a
+  // pointer into a temporary.
+  // cppcheck-suppress danglingTemporaryLifetime
   std::memcpy(block_.get() + used_, text.data(), text.size());
   used_ += text.size();
 }

@@ -71,6 +71,7 @@ ParsedArguments ParseArguments(std::string_view command, std::span<const OptionS
   std::vector<std::string> storage = {std::string(kProgramName)};
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(storage.size() + 1);
   for (std::string& arg : storage) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
@@ -108,7 +109,11 @@ ParsedArguments ParseArguments(std::string_view command, std::span<const OptionS
       parsed.help = true;
     } else if (code == kVersionCode) {
       parsed.version = true;
-    } else if (code == '?') {
+    } else if (code == '?' ||
+               // The BSD getopt_long of Windows' C runtime answers ':' also for a value given to
+               // a long option that takes none.
+               (code == ':' &&
+                std::string_view(argv[optind - 1]).find('=') != std::string_view::npos)) {
       note(DescribeRefused(argv[optind - 1], optopt, table));
     } else if (code == ':') {
       // A value can only be missing from the last argument, which getopt_long has passed.

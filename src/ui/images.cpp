@@ -11,10 +11,17 @@
 namespace scornsmith {
 namespace {
 
+// The build's PNG rendering as a bitmap; none where the toolkit was built without PNG support,
+// and the caller then draws the SVG.
 wxBitmap DecodePng(const images::EmbeddedBytes& png) {
+#if wxUSE_LIBPNG
   if (!png.data) return {};
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   return wxBitmap::NewFromPNGData(png.data, png.size);
+#else
+  (void)png;
+  return {};
+#endif
 }
 
 // A picture shown from the PNG renderings the build made of its drawing at its own size and at
@@ -53,6 +60,8 @@ class RenderedImage : public wxBitmapBundleImpl {
 };
 
 wxBitmapBundle Rendered(const images::EmbeddedImage& image) {
+  // The bundle owns the implementation (it is reference-counted and freed with the last copy).
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
   return wxBitmapBundle::FromImpl(new RenderedImage(image));
 }
 

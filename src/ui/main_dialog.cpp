@@ -21,6 +21,7 @@
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
+#include "ui/about_dialog.h"
 #include "ui/images.h"
 #include "ui/native_controls.h"
 #include "ui/platform.h"
@@ -324,7 +325,7 @@ void MainDialog::MoveFocus(bool forward) {
     for (wxWindow* control : built.InOrder()) {
       // A group box takes no focus, though wx offers it on behalf of its controls.
       if (control->IsShownOnScreen() && control->IsEnabled() &&
-          control->AcceptsFocusFromKeyboard() && !wxDynamicCast(control, wxStaticBox)) {
+          control->AcceptsFocusFromKeyboard() && !dynamic_cast<wxStaticBox*>(control)) {
         stops.push_back(control);
       }
     }
@@ -353,6 +354,12 @@ void MainDialog::OnCharHook(wxKeyEvent& event) {
   // own walk would visit the tab strip before the controls on its page, and their pages.
   if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
     MoveFocus(!event.ShiftDown());
+    return;
+  }
+  // The standard help key opens the documentation, as the About box's button does: the help
+  // system it once called is gone from today's Windows.
+  if (event.GetKeyCode() == WXK_F1 && !event.HasAnyModifiers()) {
+    ReadDocumentation("Scornsmith", this);
     return;
   }
   // As a dialog's keyboard does: Escape closes the window, and so does Enter, there being no
