@@ -88,8 +88,12 @@ wxIconBundle ProgramIcon() {
   wxIconBundle bundle;
   // Window managers ask for these; the desktop's menus take the installed icons instead.
   for (int pixels : {16, 32, 48}) {
+    wxBitmap bitmap = DecodePng(images::IconPng(pixels));
+    if (!bitmap.IsOk()) {
+      bitmap = Rendered(images::IconImage(pixels)).GetBitmap(wxSize(pixels, pixels));
+    }
     wxIcon icon;
-    icon.CopyFromBitmap(DecodePng(images::IconPng(pixels)));
+    icon.CopyFromBitmap(bitmap);
     bundle.AddIcon(icon);
   }
   return bundle;
