@@ -89,7 +89,6 @@ bool OptionsPanel::Create() {
   Hide();
   SetSize(TemplateClientSize(this, layout));
   created = true;
-  DescribeForScreenReaders(layout);
 
   Route(wxEVT_CHECKBOX, kAlwaysOnTop, &OptionsPanel::OnAlwaysOnTop);
   Route(wxEVT_CHOICE, kLevelList, &OptionsPanel::OnLevelChanged);
@@ -124,6 +123,8 @@ void OptionsPanel::BuildControlsNow() {
   controls = BuildControls(this, BuiltInTemplate(103));
   spin = controls.Get<UpDownButton>(kCountSpin);
   built = true;
+  // The descriptions belong to the controls, so they are given once the controls exist.
+  DescribeForScreenReaders(BuiltInTemplate(103));
   spin->SetBuddyRange(kMinimumCount, kMaximumCount);
   CountField()->ChangeValue(shown.countText);
   for (int id : {kCapitalise, kAlwaysOnTop, kToolTips}) CheckBox(id)->SetValue(ShownCheck(id));

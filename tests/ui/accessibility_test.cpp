@@ -99,7 +99,7 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndNameInTheTree) {
   ASSERT_TRUE(PumpUntil([&] {
     const auto tree = AccessibleTree(w);
     return std::any_of(tree.begin(), tree.end(), [](const AccessibleNode& node) {
-      return node.name == "Settings" && node.showing;
+      return node.name == "Generate insults each time" && node.showing;
     });
   }));
   std::vector<Row> open = mainRows;
