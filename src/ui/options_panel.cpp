@@ -89,7 +89,6 @@ bool OptionsPanel::Create() {
   Hide();
   SetSize(TemplateClientSize(this, layout));
   created = true;
-  DescribeForScreenReaders(layout);
 
   Route(wxEVT_CHECKBOX, kAlwaysOnTop, &OptionsPanel::OnAlwaysOnTop);
   Route(wxEVT_CHOICE, kLevelList, &OptionsPanel::OnLevelChanged);
@@ -121,9 +120,11 @@ void OptionsPanel::BuildControlsNow() {
   // Filling the controls raises notifications that no handler may see, as during creation.
   const bool wasExchanging = exchanging;
   exchanging = true;
-  controls = BuildControls(this, BuiltInTemplate(103));
+  const DialogTemplate& layout = BuiltInTemplate(103);
+  controls = BuildControls(this, layout);
   spin = controls.Get<UpDownButton>(kCountSpin);
   built = true;
+  DescribeForScreenReaders(layout);
   spin->SetBuddyRange(kMinimumCount, kMaximumCount);
   CountField()->ChangeValue(shown.countText);
   for (int id : {kCapitalise, kAlwaysOnTop, kToolTips}) CheckBox(id)->SetValue(ShownCheck(id));
