@@ -120,11 +120,11 @@ void OptionsPanel::BuildControlsNow() {
   // Filling the controls raises notifications that no handler may see, as during creation.
   const bool wasExchanging = exchanging;
   exchanging = true;
-  controls = BuildControls(this, BuiltInTemplate(103));
+  const DialogTemplate& layout = BuiltInTemplate(103);
+  controls = BuildControls(this, layout);
   spin = controls.Get<UpDownButton>(kCountSpin);
   built = true;
-  // The descriptions belong to the controls, so they are given once the controls exist.
-  DescribeForScreenReaders(BuiltInTemplate(103));
+  DescribeForScreenReaders(layout);
   spin->SetBuddyRange(kMinimumCount, kMaximumCount);
   CountField()->ChangeValue(shown.countText);
   for (int id : {kCapitalise, kAlwaysOnTop, kToolTips}) CheckBox(id)->SetValue(ShownCheck(id));

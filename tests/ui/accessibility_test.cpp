@@ -99,9 +99,9 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndNameInTheTree) {
   ASSERT_TRUE(PumpUntil([&] {
     const auto tree = AccessibleTree(w);
     return std::any_of(tree.begin(), tree.end(), [](const AccessibleNode& node) {
-      return node.name == "Generate insults each time" && node.showing;
+      return node.name == "Enable ToolTips" && node.showing;
     });
-  }));
+  })) << "the options panel's last control never showed";
   std::vector<Row> open = mainRows;
   const std::vector<Row> panelRows = {
       {"push button", "Less <<"},
