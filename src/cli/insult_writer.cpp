@@ -18,7 +18,7 @@ namespace scornsmith::cli {
 namespace {
 
 // Output is written in blocks of this size.
-constexpr std::size_t kBlockSize = 128 * 1024;
+constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 // Words are copied in steps of this many bytes, the last step reaching past the word's end: the
 // slot texts and the block have this much slack behind them. Nearly every word fits in one
 // step, so the copy seldom branches on the word's length.
@@ -149,6 +149,8 @@ void InsultWriter::Append(std::string_view text) {
     WriteStandardOutput(text);
     return;
   }
+  // text is valid for the whole call, a temporary of the caller's included.
+  // cppcheck-suppress danglingTemporaryLifetime
   std::memcpy(block_.get() + used_, text.data(), text.size());
   used_ += text.size();
 }

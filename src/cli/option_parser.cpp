@@ -71,6 +71,7 @@ ParsedArguments ParseArguments(std::string_view command, std::span<const OptionS
   std::vector<std::string> storage = {std::string(kProgramName)};
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(storage.size() + 1);
   for (std::string& arg : storage) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
