@@ -149,7 +149,8 @@ void InsultWriter::Append(std::string_view text) {
     WriteStandardOutput(text);
     return;
   }
-  // text is valid for the whole call, a temporary of the caller's included.
+  // The text outlives this call (a view of the caller's string); cppcheck takes the view for a
+  // pointer into a temporary.
   // cppcheck-suppress danglingTemporaryLifetime
   std::memcpy(block_.get() + used_, text.data(), text.size());
   used_ += text.size();

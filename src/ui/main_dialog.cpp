@@ -5,12 +5,15 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/statbmp.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/code_page.h"
 #include "data/exceptions.h"
@@ -20,6 +23,7 @@
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
 #include "ui/images.h"
+#include "ui/native_controls.h"
 #include "ui/platform.h"
 #include "ui/window_menu.h"
 #include "ui/wx_text.h"
@@ -150,19 +154,18 @@ bool MainDialog::OnInitDialog() {
   ShowStyle();
 
   toolTips.Add(kTips, [this](int id) { return Control(id); });
+  ConfineTooltipToTabStrip(*StyleTabs());
   toolTips.Activate(options.tooltipsOn != 0);
   Control(kAbout)->SetFocus();
   return true;
 }
 
 void MainDialog::InsertTab(int position, const char* text) {
-  // A tab is a strip entry only: the controls above it are the window's own, so each page is
-  // an empty panel kept beneath them.
+  // Every tab shows the same controls, which the tab control keeps on the selected page.
   auto* page = new wxPanel(StyleTabs());
   changingTabs = true;
   StyleTabs()->InsertPage(static_cast<std::size_t>(position), page, text, false);
   changingTabs = false;
-  page->Lower();
 }
 
 void MainDialog::LoadData() {
@@ -217,13 +220,12 @@ void MainDialog::ShowText(bool generate) {
   wxTextCtrl* box = OutputBox();
   box->ChangeValue(DisplayText(shownText));
   box->SetInsertionPoint(0);
-  box->ShowPosition(0);
-  UpdateHistoryButtons();
   if (options.insultCount > 6) {
-    // The box shows its last lines; GTK lays the text out later, so the view follows the end
-    // of the text rather than a line count.
-    box->ShowPosition(box->GetLastPosition());
+    ScrollToLastLines(*box, 6);
+  } else {
+    box->ShowPosition(0);
   }
+  UpdateHistoryButtons();
 }
 
 void MainDialog::UpdateHistoryButtons() {
@@ -311,7 +313,43 @@ void MainDialog::OnContextMenu(wxContextMenuEvent& event) {
   delete menu;
 }
 
+void MainDialog::MoveFocus(bool forward) {
+  std::vector<wxWindow*> stops;
+  auto addStops = [&stops](const BuiltControls& built) {
+    for (wxWindow* control : built.InOrder()) {
+      // A group box takes no focus, though wx offers it on behalf of its controls.
+      if (control->IsShownOnScreen() && control->IsEnabled() &&
+          control->AcceptsFocusFromKeyboard() && !dynamic_cast<wxStaticBox*>(control)) {
+        stops.push_back(control);
+      }
+    }
+  };
+  addStops(controls);
+  if (options.Created()) addStops(options.Controls());
+  if (stops.empty()) return;
+  // The focus may sit in a part of a control (a list's button): the stop is the control.
+  wxWindow* focus = FindFocus();
+  auto at = stops.end();
+  for (wxWindow* w = focus; w && at == stops.end() && w != this; w = w->GetParent()) {
+    at = std::find(stops.begin(), stops.end(), w);
+  }
+  std::size_t next = 0;
+  if (at != stops.end()) {
+    const std::size_t here = static_cast<std::size_t>(at - stops.begin());
+    next = forward ? (here + 1) % stops.size() : (here + stops.size() - 1) % stops.size();
+  } else if (!forward) {
+    next = stops.size() - 1;
+  }
+  stops[next]->SetFocus();
+}
+
 void MainDialog::OnCharHook(wxKeyEvent& event) {
+  // Tab walks the templates' order, the window's controls and then the panel's. The toolkits'
+  // own walk would visit the tab strip before the controls on its page, and their pages.
+  if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+    MoveFocus(!event.ShiftDown());
+    return;
+  }
   // As a dialog's keyboard does: Escape closes the window, and so does Enter, there being no
   // default button, unless a push button has the focus. wx alone would look for OK and Cancel
   // buttons, which this window has not.

@@ -91,6 +91,8 @@ class MainDialog : public wxDialog {
   void OnAbout();
   void OnContextMenu(wxContextMenuEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  // Moves the keyboard focus to the next (or previous) control in tab order that can take it.
+  void MoveFocus(bool forward);
 
   InsultEngine engine;
   OptionsPanel options;

@@ -48,6 +48,7 @@ class OptionsPanel : public wxPanel {
   wxCheckBox* CheckBox(int id) const;
   wxChoice* LevelList() const;
   wxWindow* Control(int id) const { return controls.Window(id); }
+  const BuiltControls& Controls() const { return controls; }
   const TooltipTable& Tooltips() const { return toolTips; }
 
   std::int16_t insultCount = 1;
