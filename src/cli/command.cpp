@@ -12,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/system.h"
 #include "data/insult_data.h"
 #include "scornsmith/build_config.h"
 
@@ -46,20 +47,6 @@ void WriteAll(int fd, const char* bytes, std::size_t count, const std::string& w
     bytes += put;
     count -= static_cast<std::size_t>(put);
   }
-}
-
-// An unnamed file in the temporary directory, gone when its descriptor is closed.
-int UnnamedTemporaryFile() {
-  const char* dir = std::getenv("TMPDIR");
-  const std::string base = dir != nullptr && dir[0] == '/' ? dir : "/tmp";
-  int fd = ::open(base.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    std::string name = base + "/scornsmith-XXXXXX";
-    fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) ThrowSystemError(base);
-    ::unlink(name.c_str());
-  }
-  return fd;
 }
 
 }  // namespace
@@ -103,11 +90,12 @@ CommandError ObsoleteDataFile(const std::string& name) {
 
 DataFileArgument::DataFileArgument(std::string name) : path_(std::move(name)) {
   if (path_ != kStandardStream) return;
-  copy_ = UnnamedTemporaryFile();
+  const TemporaryFile copy = OpenTemporaryFile();
+  copy_ = copy.fd;
   ReadAll(STDIN_FILENO, kStandardInputName, [&](const char* bytes, std::size_t count) {
     WriteAll(copy_, bytes, count, kStandardInputName);
   });
-  path_ = "/proc/self/fd/" + std::to_string(copy_);
+  path_ = copy.path;
 }
 
 DataFileArgument::~DataFileArgument() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/option_parser.h"
+#include "cli/system.h"
 #include "cli/usage.h"
 #include "data/archive.h"
 #include "data/data_file.h"
@@ -98,8 +99,7 @@ void SaveStore(InsultData& store, const std::string& path) {
     if (!store.Save(path, &error)) throw CommandError(error.GetErrorMessage());
     return;
   }
-  std::string dir = (fs::temp_directory_path() / "scornsmith-XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) throw CommandError(dir + ": " + std::strerror(errno));
+  const std::string dir = MakeTemporaryDirectory();
   struct Remove {
     std::string dir;
     ~Remove() {

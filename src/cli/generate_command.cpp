@@ -3,8 +3,6 @@
 // offer.
 #include "cli/generate_command.h"
 
-#include <sys/random.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -18,6 +16,7 @@
 
 #include "cli/insult_writer.h"
 #include "cli/option_parser.h"
+#include "cli/system.h"
 #include "cli/usage.h"
 #include "data/data_file_location.h"
 #include "engine/combination_label.h"
@@ -92,13 +91,6 @@ bool ModernAllowed(bool offensive) {
   if (offensive) return true;
   return ProgramSettings().ReadInt(kSettingsSection, kLevelKey.name, kLevelKey.defaultValue) ==
          kModernLevel;
-}
-
-// The seed of a run without --seed: the system's randomness, so that every call differs.
-std::uint32_t SystemSeed() {
-  std::uint32_t seed = 0;
-  if (getrandom(&seed, sizeof seed, 0) == static_cast<ssize_t>(sizeof seed)) return seed;
-  return std::random_device()();
 }
 
 // Loads the data file into the engine, or throws CommandError naming the file and the reason.

@@ -78,8 +78,9 @@ InsultWriter::InsultWriter(const InsultEngine& engine, bool capitalise,
         slot.words.push_back({start, static_cast<std::uint32_t>(slot.text.size()) - start});
       }
       const std::uint64_t size = slot.words.size();
-      if (size > 0 && size <= kRandomMax)
+      if (size > 0 && size <= kRandomMax) {
         slot.reciprocal = ((std::uint64_t{1} << 32) + size - 1) / size;
+      }
       std::size_t widest = slot.text.size();
       if (!slot.words.empty()) {
         widest = std::max_element(slot.words.begin(), slot.words.end(), [](Word a, Word b) {

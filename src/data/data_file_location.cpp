@@ -28,11 +28,4 @@ std::string LocateDataFile(const std::string& given) {
   return LocateDataFile(given, ExecutablePath());
 }
 
-fs::path ExecutablePath() {
-  std::error_code error;
-  fs::path path = fs::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return path;
-}
-
 }  // namespace scornsmith

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace scornsmith {
 
@@ -11,5 +12,8 @@ std::uint32_t ProfileGetString(const char* section, const char* key, const char*
 
 bool ProfileWriteString(const char* section, const char* key, const char* value,
                         const char* fileName);
+
+// Windows only: the file (UTF-8 path) that the two functions above use for fileName.
+std::string WindowsProfilePath(const char* fileName);
 
 }  // namespace scornsmith

@@ -101,13 +101,15 @@ void AboutDialog::OnMailAuthor() { MailFeedback(name, version, this); }
 
 void AboutDialog::OnVisitWebsite() { ShellOpen(build::kWebPageAddress, false); }
 
-void AboutDialog::OnReadDocumentation() {
+void AboutDialog::OnReadDocumentation() { ReadDocumentation(name, this); }
+
+void ReadDocumentation(const std::string& name, wxWindow* parent) {
   const std::array<std::string, 4> candidates = {name + ".html", "ReadMe.html", "ReadMe.htm",
                                                  "ReadMe.txt"};
   // any_of stops at the first candidate that opens.
   const bool opened = std::any_of(candidates.begin(), candidates.end(),
                                   [](const std::string& file) { return ShellOpen(file, false); });
-  if (!opened) CurrentPlatform().ShowMessage(this, kNoDocumentationMessage);
+  if (!opened) CurrentPlatform().ShowMessage(parent, kNoDocumentationMessage);
 }
 
 int ShowAbout(const std::string& name, const std::string& version, const std::string& description,

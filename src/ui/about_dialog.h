@@ -35,6 +35,11 @@ class AboutDialog : public wxDialog {
   std::string version;
 };
 
+// Opens the documentation: the first of "<name>.html", "ReadMe.html", "ReadMe.htm" and
+// "ReadMe.txt" in the current directory that opens with its handler; when none does, says so
+// over parent. The About box's button and the standard help key (F1) both use it.
+void ReadDocumentation(const std::string& name, wxWindow* parent);
+
 // Shows the About box modally over parent and returns how it was closed: wxID_OK from "OK",
 // wxID_CANCEL from Escape or the close box.
 int ShowAbout(const std::string& name, const std::string& version, const std::string& description,

@@ -315,8 +315,12 @@ BuiltControls BuildControls(wxWindow* parent, const DialogTemplate& dialog,
     const wxSize size = parent->ConvertDialogToPixels(wxSize(c->width, c->height));
     wxWindow* window = Make(parent, *c, pos, size, images);
     wxRect rect(pos, size);
-    const wxSize best = window->GetBestSize();
-    if (GrowsToBestHeight(*c) && best.y > rect.height) {
+    // Only a control that may grow needs its best size, which costs the toolkit a measuring
+    // pass; the others keep the template's.
+    const bool growsHigh = GrowsToBestHeight(*c);
+    const bool growsWide = GrowsToBestWidth(*c);
+    const wxSize best = growsHigh || growsWide ? window->GetBestSize() : wxSize();
+    if (growsHigh && best.y > rect.height) {
       rect.y -= (best.y - rect.height) / 2;
       rect.height = best.y;
     }
@@ -326,7 +330,7 @@ BuiltControls BuildControls(wxWindow* parent, const DialogTemplate& dialog,
     // wide as text and box, so that its box sits at the template's right edge; the toolkit
     // would otherwise leave the spare width on the right.
     const bool fitsExactly = c->kind == "checkbox" && c->Has("lefttext");
-    if (GrowsToBestWidth(*c) && (best.x > rect.width || fitsExactly)) {
+    if (growsWide && (best.x > rect.width || fitsExactly)) {
       const int extra = best.x - rect.width;
       if (c->Has("lefttext") || c->Has("right")) {
         rect.x -= extra;

@@ -1,5 +1,6 @@
-// The program's pictures and icon, drawn from the SVG built into the program so that they stay
-// sharp at any scale of the screen.
+// The program's pictures and icon, from the PNG renderings built into the program at one and two
+// times their size, and drawn from their SVG at other scales, so that they stay sharp on any
+// screen.
 #pragma once
 
 #include <wx/bmpbndl.h>

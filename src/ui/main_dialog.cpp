@@ -22,6 +22,7 @@
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
+#include "ui/about_dialog.h"
 #include "ui/images.h"
 #include "ui/native_controls.h"
 #include "ui/platform.h"
@@ -56,9 +57,6 @@ constexpr TooltipTable::Tip kTips[] = {
     {MainDialog::kStyleTabs, "Select a style"},
     {MainDialog::kMore, "Call up the options tab"},
 };
-
-// The text box shows the platform's line breaks; the shown text keeps its CR LF.
-wxString DisplayText(const std::string& text) { return ToWx(ToLfLineBreaks(text)); }
 
 }  // namespace
 
@@ -218,7 +216,7 @@ void MainDialog::ShowText(bool generate) {
   options.UpdateData(true);
   if (generate) shownText = engine.Generate(options.insultCount, options.capitalise == 1);
   wxTextCtrl* box = OutputBox();
-  box->ChangeValue(DisplayText(shownText));
+  ShowInTextBox(*box, shownText);
   box->SetInsertionPoint(0);
   if (options.insultCount > 6) {
     ScrollToLastLines(*box, 6);
@@ -348,6 +346,12 @@ void MainDialog::OnCharHook(wxKeyEvent& event) {
   // own walk would visit the tab strip before the controls on its page, and their pages.
   if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
     MoveFocus(!event.ShiftDown());
+    return;
+  }
+  // The standard help key opens the documentation, as the About box's button does: the help
+  // system it once called is gone from today's Windows.
+  if (event.GetKeyCode() == WXK_F1 && !event.HasAnyModifiers()) {
+    ReadDocumentation("Scornsmith", this);
     return;
   }
   // As a dialog's keyboard does: Escape closes the window, and so does Enter, there being no

@@ -1,19 +1,25 @@
 // Runs the built scornsmith-cli as a user would and captures what it printed.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+#endif
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/insult_data.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace scornsmith::testing {
 
@@ -23,11 +29,80 @@ struct CliResult {
   std::string err;
 };
 
+#ifdef _WIN32
+
+inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli.exe"; }
+
+// One argument as the C runtime splits a command line: quoted, backslashes before a quote
+// doubled.
+inline std::wstring QuoteArgument(const std::string& arg) {
+  std::wstring quoted = L"\"";
+  std::size_t slashes = 0;
+  for (char c : arg) {
+    if (c == '\\') {
+      ++slashes;
+    } else {
+      if (c == '"') quoted.append(slashes + 1, L'\\');
+      slashes = 0;
+    }
+    quoted += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  }
+  quoted.append(slashes, L'\\');
+  return quoted + L"\"";
+}
+
+inline HANDLE InheritableFile(const std::string& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  return CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                     disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Runs program with args in directory cwd.
+inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& cwd = ".") {
+  TempDir capture;
+  const std::string outPath = capture / "out";
+  const std::string errPath = capture / "err";
+  std::wstring commandLine = QuoteArgument(program);
+  for (const auto& arg : args) commandLine += L" " + QuoteArgument(arg);
+  HANDLE in = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
+  HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+  HANDLE err = InheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in;
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION process{};
+  const std::wstring directory = cwd.wstring();
+  CliResult result;
+  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                     directory.c_str(), &startup, &process)) {
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(in);
+  CloseHandle(out);
+  CloseHandle(err);
+  result.out = ReadFile(outPath);
+  result.err = ReadFile(errPath);
+  return result;
+}
+
+// No POSIX shell on Windows: the tests that need one are skipped there.
+inline CliResult RunShell(const std::string&, const std::filesystem::path&) { return {}; }
+
+#else
+
 inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli"; }
 
 // Runs program with args in directory cwd.
 inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::string& cwd = ".") {
+                            const std::filesystem::path& cwd = ".") {
   TempDir capture;
   const std::string outPath = capture / "out";
   const std::string errPath = capture / "err";
@@ -56,8 +131,22 @@ inline CliResult RunProgram(const std::string& program, const std::vector<std::s
   return result;
 }
 
+// Runs a shell command line in cwd and captures its standard output and error.
+inline CliResult RunShell(const std::string& commandLine, const std::filesystem::path& cwd) {
+  TempDir capture;
+  const std::string out = capture / "out";
+  const std::string err = capture / "err";
+  const std::string full =
+      "cd '" + cwd.string() + "' && { " + commandLine + "; } >'" + out + "' 2>'" + err + "'";
+  const int status = std::system(full.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+}
+
+#endif
+
 // Runs the tool with args in directory cwd.
-inline CliResult RunCli(const std::vector<std::string>& args, const std::string& cwd = ".") {
+inline CliResult RunCli(const std::vector<std::string>& args,
+                        const std::filesystem::path& cwd = ".") {
   return RunProgram(CliPath(), args, cwd);
 }
 
@@ -76,19 +165,8 @@ inline std::string WriteTestDataFile(const std::string& path, ListKey first = 0,
     store.SetList(key, words);
   }
   FileException error;
-  store.Save(path, &error);
+  EXPECT_TRUE(store.Save(path, &error)) << error.GetErrorMessage();
   return path;
-}
-
-// Runs a shell command line in cwd and captures its standard output and error.
-inline CliResult RunShell(const std::string& commandLine, const std::string& cwd) {
-  TempDir capture;
-  const std::string out = capture / "out";
-  const std::string err = capture / "err";
-  const std::string full =
-      "cd '" + cwd + "' && { " + commandLine + "; } >'" + out + "' 2>'" + err + "'";
-  const int status = std::system(full.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
 }
 
 }  // namespace scornsmith::testing

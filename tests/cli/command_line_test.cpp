@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/cli_runner.h"
+#include "support/platform.h"
 #include "support/temp_dir.h"
 
 namespace scornsmith {
@@ -23,7 +24,7 @@ using testing::TempDir;
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    testing::SetEnvironment(testing::kConfigurationVariable, config.Path().string());
     testing::WriteTestDataFile(dir / "insultdata.dat");
     dir.WriteFile("w.words", "[0]\nlumpish\n[1]\nclay-brained\n[2]\nmaggot-pie\n");
   }
@@ -105,6 +106,9 @@ TEST_F(CommandLineTest, UsageEdgeCasesHaveTheirStatusAndMessage) {
 }
 
 TEST_F(CommandLineTest, DashIsStandardInputAndOutputInAPipe) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the pipes are built with a POSIX shell";
+#endif
   const std::string cli = "'" + CliPath() + "'";
   // A word list through pack and unpack and back, with nothing but pipes.
   EXPECT_EQ(Shell(cli + " pack - -o - <w.words | " + cli + " unpack - -o -"),
@@ -212,7 +216,7 @@ TEST(DesktopProgramTest, AnswersItsOptionsWithoutADisplay) {
       {{"file.txt"}, 2, "", "scornsmith: unexpected argument 'file.txt'"},
   };
   const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-  unsetenv("DISPLAY");
+  testing::SetEnvironment("DISPLAY", nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     const CliResult result = testing::RunProgram(program, c.args);
@@ -220,7 +224,7 @@ TEST(DesktopProgramTest, AnswersItsOptionsWithoutADisplay) {
     EXPECT_EQ(result.out.substr(0, c.out.size()), c.out);
     EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.err);
   }
-  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+  if (!display.empty()) testing::SetEnvironment("DISPLAY", display);
 #endif
 }
 

@@ -3,6 +3,7 @@
 
 #include "cli/cli_runner.h"
 #include "data/insult_data.h"
+#include "support/platform.h"
 #include "support/temp_dir.h"
 
 namespace scornsmith {
@@ -107,7 +108,7 @@ TEST_F(DataCommandsTest, FailuresAreOneLineWithTheFileAndAnExitStatus) {
       {"an output in a missing directory",
        {"pack", "dup.words", "-o", "no/such/dir.dat"},
        1,
-       "scornsmith-cli: no/such/dir.dat was not found."},
+       std::string("scornsmith-cli: no/such/dir.dat ") + testing::kMissingDirectoryText},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

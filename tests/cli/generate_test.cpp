@@ -13,6 +13,7 @@
 #include "data/insult_data.h"
 #include "engine/insult_engine.h"
 #include "engine/random.h"
+#include "support/platform.h"
 #include "support/temp_dir.h"
 
 namespace scornsmith {
@@ -30,7 +31,7 @@ class GenerateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The offensiveness level is read from the profile file: none here.
-    setenv("XDG_CONFIG_HOME", dir.Path().c_str(), 1);
+    testing::SetEnvironment(testing::kConfigurationVariable, dir.Path().string());
   }
 
   std::string WriteDataFile(const std::string& path, ListKey first = 0, ListKey last = 11,
@@ -139,6 +140,9 @@ TEST_F(GenerateTest, CombinationsPrintTheStylesLabel) {
 }
 
 TEST_F(GenerateTest, FindsTheDataFileHereThenInTheInstalledTree) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the installed tree of Windows is checked by the installer test";
+#endif
   // An installed tree: the program in prefix/bin, its data in prefix/share/scornsmith.
   const fs::path prefix = dir.Path() / "prefix";
   fs::create_directories(prefix / "bin");
@@ -248,6 +252,9 @@ TEST_F(GenerateTest, FailuresAreOneLineWithTheFileAndNoInsults) {
 }
 
 TEST_F(GenerateTest, AFailedWriteIsAnError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no full device";
+#endif
   const std::string data = WriteDataFile(dir / "w.dat");
   const CliResult result =
       RunShell("'" + CliPath() + "' -n 100 -d '" + data + "' >/dev/full", dir.Path().string());

@@ -1,7 +1,9 @@
 #include "data/insult_data.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "data/code_page.h"
 #include "data/data_bytes.h"
 #include "data/exceptions.h"
+#include "support/platform.h"
 #include "support/temp_dir.h"
 
 // The largest single allocation made while tracking is on, to show that hostile counts and
@@ -227,6 +230,8 @@ TEST_F(InsultDataTest, FailedOpenFillsTheRecordAndKeepsTheStore) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // wine reports a name past the length limit as not found, where Windows finds it invalid.
+    if (c.path.size() > 260 && testing::RunningUnderWine()) continue;
     InsultData fresh;
     FileException record(FileException::none, -1, "");
     EXPECT_FALSE(fresh.Load(c.path, &record));
@@ -236,7 +241,11 @@ TEST_F(InsultDataTest, FailedOpenFillsTheRecordAndKeepsTheStore) {
 }
 
 TEST_F(InsultDataTest, AnUnreadableFileIsAccessDenied) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no permission bit that stops the owner reading";
+#else
   if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permission bits";
+#endif
   const std::string path = WriteData(DataBytes().Header(0).Str());
   std::filesystem::permissions(path, std::filesystem::perms::none);
   InsultData store;
@@ -296,7 +305,7 @@ TEST_F(InsultDataTest, FailedSaveLeavesTheOldFileWhole) {
             1);  // no temporary file left behind
 
   EXPECT_FALSE(store.Save(dir / "missing/dir.dat", &error));
-  EXPECT_EQ(error.cause, FileException::fileNotFound);
+  EXPECT_EQ(error.cause, testing::kMissingDirectoryCause);
 }
 
 }  // namespace

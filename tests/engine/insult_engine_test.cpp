@@ -3,7 +3,6 @@
 #include "engine/insult_engine.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,18 +11,18 @@
 
 #include "data/insult_data.h"
 #include "engine/random.h"
+#include "support/temp_dir.h"
 
 namespace scornsmith {
 namespace {
 
 namespace fs = std::filesystem;
 
-class InsultEngineTest : public testing::Test {
+class InsultEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "engine_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = testing::MakeUnique("engine_test.");
+    ASSERT_FALSE(dir.empty());
   }
   void TearDown() override {
     std::error_code ignored;

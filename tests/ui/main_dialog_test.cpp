@@ -406,5 +406,27 @@ TEST_F(MainDialogTest, EnterPressesAFocusedButtonAndElseClosesTheWindowAsEscapeD
   EXPECT_EQ(w.GetReturnCode(), wxID_CANCEL);
 }
 
+TEST_F(MainDialogTest, HelpKeyOpensTheDocumentationAsTheAboutBoxDoes) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  w.Raise();
+  w.Control(MainDialog::kAgain)->SetFocus();
+  Pump();
+  platform.canOpen = [](const std::string& target) { return target == "ReadMe.htm"; };
+  wxUIActionSimulator().Char(WXK_F1);
+  ASSERT_TRUE(PumpUntil([&] { return platform.opened.size() == 3; }));
+  EXPECT_EQ(platform.opened,
+            (std::vector<std::string>{"Scornsmith.html", "ReadMe.html", "ReadMe.htm"}));
+  EXPECT_TRUE(platform.messages.empty());
+
+  platform.opened.clear();
+  platform.canOpen = [](const std::string&) { return false; };
+  wxUIActionSimulator().Char(WXK_F1);
+  ASSERT_TRUE(PumpUntil([&] { return !platform.messages.empty(); }));
+  EXPECT_EQ(platform.messages, std::vector<std::string>{kNoDocumentationMessage});
+  EXPECT_EQ(platform.opened.size(), 4u);
+  EXPECT_TRUE(w.IsShown());
+}
+
 }  // namespace
 }  // namespace scornsmith::testing
