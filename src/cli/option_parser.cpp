@@ -109,12 +109,11 @@ ParsedArguments ParseArguments(std::string_view command, std::span<const OptionS
       parsed.help = true;
     } else if (code == kVersionCode) {
       parsed.version = true;
-    } else if (code == '?') {
-      note(DescribeRefused(argv[optind - 1], optopt, table));
-    } else if (code == ':' &&
-               std::string_view(argv[optind - 1]).find('=') != std::string_view::npos) {
-      // The BSD getopt_long of Windows' C runtime answers so also for a value given to a long
-      // option that takes none.
+    } else if (code == '?' ||
+               // The BSD getopt_long of Windows' C runtime answers ':' also for a value given to
+               // a long option that takes none.
+               (code == ':' &&
+                std::string_view(argv[optind - 1]).find('=') != std::string_view::npos)) {
       note(DescribeRefused(argv[optind - 1], optopt, table));
     } else if (code == ':') {
       // A value can only be missing from the last argument, which getopt_long has passed.

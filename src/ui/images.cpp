@@ -11,10 +11,17 @@
 namespace scornsmith {
 namespace {
 
+// The build's PNG rendering as a bitmap; none where the toolkit was built without PNG support,
+// and the caller then draws the SVG.
 wxBitmap DecodePng(const images::EmbeddedBytes& png) {
+#if wxUSE_LIBPNG
   if (!png.data) return {};
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   return wxBitmap::NewFromPNGData(png.data, png.size);
+#else
+  (void)png;
+  return {};
+#endif
 }
 
 // A picture shown from the PNG renderings the build made of its drawing at its own size and at
@@ -53,6 +60,8 @@ class RenderedImage : public wxBitmapBundleImpl {
 };
 
 wxBitmapBundle Rendered(const images::EmbeddedImage& image) {
+  // The bundle owns the implementation (it is reference-counted and freed with the last copy).
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
   return wxBitmapBundle::FromImpl(new RenderedImage(image));
 }
 
@@ -79,9 +88,13 @@ wxIconBundle ProgramIcon() {
   wxIconBundle bundle;
   // Window managers ask for these; the desktop's menus take the installed icons instead.
   for (int pixels : {16, 32, 48}) {
+    wxBitmap bitmap = DecodePng(images::IconPng(pixels));
+    if (!bitmap.IsOk()) {
+      bitmap = Rendered(images::IconImage(pixels)).GetBitmap(wxSize(pixels, pixels));
+    }
     wxIcon icon;
-    icon.CopyFromBitmap(DecodePng(images::IconPng(pixels)));
-    bundle.AddIcon(icon);
+    icon.CopyFromBitmap(bitmap);
+    if (icon.IsOk()) bundle.AddIcon(icon);
   }
   return bundle;
 }
