@@ -1,10 +1,14 @@
 // Start-up as a user waits for it: from exec of a fresh process to its first text on the screen,
-// stamped by the first_paint preload, for two programs in turn pair by pair.
+// stamped by the first_paint preload, for two programs in turn pair by pair. Beside that wall
+// time, the processor time the process used until then (user and system, from the kernel's
+// accounting of the ended process), which a loaded machine disturbs less.
 //
 // ui_startup_bench [--pairs N] [--warmup N] --preload LIB PROGRAM [ARG]... --vs PROGRAM [ARG]...
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -34,8 +38,15 @@ long long Now() {
   std::exit(1);
 }
 
-// Milliseconds from exec to the first painted text of one fresh run of command.
-double TimeToFirstPaint(const std::vector<std::string>& command, const std::string& preload) {
+struct StartUp {
+  double wallMs;  // from exec to the first painted text
+  double cpuMs;   // processor time until then
+};
+
+double Ms(const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; }
+
+// One fresh run of command, which the preload ends at its first painted text.
+StartUp TimeToFirstPaint(const std::vector<std::string>& command, const std::string& preload) {
   int fds[2];
   if (pipe(fds) != 0) Fail("no pipe");
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);
@@ -69,13 +80,14 @@ double TimeToFirstPaint(const std::vector<std::string>& command, const std::stri
   }
   close(fds[0]);
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
   long long start = 0;
   long long painted = 0;
   if (std::sscanf(stamps.c_str(), "%lld %lld", &start, &painted) != 2) {
     Fail(command[0] + " ended without painting a text (status " + std::to_string(status) + ")");
   }
-  return static_cast<double>(painted - start) / 1e6;
+  return {static_cast<double>(painted - start) / 1e6, Ms(usage.ru_utime) + Ms(usage.ru_stime)};
 }
 
 }  // namespace
@@ -96,8 +108,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::printf("A: %s\nB: %s\n", args.a[0].c_str(), args.b[0].c_str());
+  std::vector<double> cpuA;
+  std::vector<double> cpuB;
+  int counted = -2 * args.warmup;
   scornsmith::bench::RunPairs(
-      args.pairs, args.warmup, "start-up, exec to the first text painted",
-      [&](bool first) { return TimeToFirstPaint(first ? args.a : args.b, preload); }, " ms");
+      args.pairs, args.warmup, "start-up, exec to the first text painted (wall)",
+      [&](bool first) {
+        const StartUp run = TimeToFirstPaint(first ? args.a : args.b, preload);
+        if (counted++ >= 0) (first ? cpuA : cpuB).push_back(run.cpuMs);
+        return run.wallMs;
+      },
+      " ms");
+  std::vector<double> cpuRatios;
+  for (std::size_t i = 0; i < cpuA.size(); ++i) cpuRatios.push_back(cpuA[i] / cpuB[i]);
+  std::printf("processor time until the first text painted (user + system):\n");
+  scornsmith::bench::PrintSpread("A", scornsmith::bench::Summarise(cpuA), " ms");
+  scornsmith::bench::PrintSpread("B", scornsmith::bench::Summarise(cpuB), " ms");
+  scornsmith::bench::PrintSpread("A/B pair by pair", scornsmith::bench::Summarise(cpuRatios), "");
   return 0;
 }

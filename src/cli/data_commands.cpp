@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 constexpr char kStandardOutputName[] = "standard output";
 
 // pack and unpack take one option, the output.
-constexpr OptionSpec kOutputOptions[] = {{"output", 'o', true}};
+constexpr OptionEntry kOutputOptions[] = {{"output", 'o', true}};
 
 // The operands and the output of pack or unpack; help and version are done here.
 struct FilesArguments {

@@ -3,13 +3,11 @@
 // offer.
 #include "cli/generate_command.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <iostream>
+#include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +44,13 @@ enum GenerateOption {
   kOffensive,
   kCombinations
 };
-constexpr OptionSpec kGenerateOptions[] = {
+constexpr OptionEntry kGenerateOptions[] = {
     {"style", 's', true},      {"count", 'n', true},          {"lowercase", '\0', false},
     {"seed", '\0', true},      {"print-seed", '\0', false},   {"data", 'd', true},
     {"offensive", 'o', false}, {"combinations", '\0', false},
 };
 enum StylesOption { kStylesData, kStylesOffensive };
-constexpr OptionSpec kStylesOptions[] = {{"data", 'd', true}, {"offensive", 'o', false}};
+constexpr OptionEntry kStylesOptions[] = {{"data", 'd', true}, {"offensive", 'o', false}};
 
 // A whole decimal number from 0 to max, or nothing.
 std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t max) {
@@ -146,7 +144,7 @@ GenerateOptions ParseGenerateOptions(Arguments args) {
   }
   for (const GivenOption& given : parsed.options) {
     const std::string& value = given.value;
-    switch (given.spec) {
+    switch (given.entry) {
       case kStyle: {
         const auto style = ParseStyle(value);
         options.randomStyle = !style;
@@ -216,7 +214,7 @@ int RunGenerate(Arguments args) {
   }
   for (const StyleIndex style : used) RequireWords(engine, style, options.dataFile);
   const std::uint32_t seed = options.seed ? *options.seed : SystemSeed();
-  if (options.printSeed) std::cerr << "seed " << seed << std::endl;
+  if (options.printSeed) std::fprintf(stderr, "seed %u\n", static_cast<unsigned>(seed));
   SeedRandom(seed);
   InsultWriter writer(engine, options.capitalise, used);
   writer.Write(options.count, options.style,
@@ -235,8 +233,8 @@ int RunStyles(Arguments args) {
   std::string dataFile;
   bool offensive = false;
   for (const GivenOption& given : parsed.options) {
-    if (given.spec == kStylesData) dataFile = DataFileOption(given.value);
-    if (given.spec == kStylesOffensive) offensive = true;
+    if (given.entry == kStylesData) dataFile = DataFileOption(given.value);
+    if (given.entry == kStylesOffensive) offensive = true;
   }
   const int shown = ModernAllowed(offensive) ? kStyleCount : kModernStyle;
   InsultEngine engine;

@@ -1,6 +1,6 @@
 // scornsmith-cli: prints insults, and packs word lists into data files and unpacks them again.
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -43,14 +43,14 @@ int main(int argc, char** argv) {
   try {
     return Run(args);
   } catch (const UsageError& error) {
-    std::cerr << kProgramName << ": " << error.what() << "\n"
-              << "Try '" << kProgramName << " --help' for more information.\n";
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,
+                 error.what(), kProgramName);
     return kExitUsage;
   } catch (const std::exception& error) {
-    std::cerr << kProgramName << ": " << scornsmith::DescribeFailure(error) << "\n";
+    std::fprintf(stderr, "%s: %s\n", kProgramName, scornsmith::DescribeFailure(error).c_str());
     return kExitFailure;
   } catch (...) {
-    std::cerr << kProgramName << ": unexpected failure\n";
+    std::fprintf(stderr, "%s: unexpected failure\n", kProgramName);
     return kExitFailure;
   }
 }

@@ -19,15 +19,15 @@ constexpr int kLongOnlyCode = 0x2000;
 constexpr int kOperandCode = 1;
 
 // The table entries whose long name name abbreviates; an exact name is the one match.
-std::vector<std::string_view> Matches(std::string_view name, std::span<const OptionSpec> table) {
+std::vector<std::string_view> Matches(std::string_view name, std::span<const OptionEntry> table) {
   std::vector<std::string_view> found;
   for (const std::string_view fixed : {std::string_view("help"), std::string_view("version")}) {
     if (fixed == name) return {fixed};
     if (fixed.starts_with(name)) found.push_back(fixed);
   }
-  for (const OptionSpec& spec : table) {
-    if (spec.longName == name) return {spec.longName};
-    if (spec.longName.starts_with(name)) found.push_back(spec.longName);
+  for (const OptionEntry& entry : table) {
+    if (entry.longName == name) return {entry.longName};
+    if (entry.longName.starts_with(name)) found.push_back(entry.longName);
   }
   return found;
 }
@@ -35,7 +35,7 @@ std::vector<std::string_view> Matches(std::string_view name, std::span<const Opt
 // The mistake in an argument that getopt_long refused: code is its optopt, which is 0 for an
 // unknown or ambiguous long name (arg is then that argument) and the option's own code for a
 // value given to a long option that takes none.
-std::string DescribeRefused(const char* arg, int code, std::span<const OptionSpec> table) {
+std::string DescribeRefused(const char* arg, int code, std::span<const OptionEntry> table) {
   if (code == 0) {
     const std::string_view given(arg);
     const std::string_view name = given.substr(2, given.find('=') - 2);
@@ -56,16 +56,16 @@ std::string DescribeRefused(const char* arg, int code, std::span<const OptionSpe
   return "unknown option '-" + std::string(1, static_cast<char>(code)) + "'";
 }
 
-std::string LongName(int code, std::span<const OptionSpec> table) {
-  for (const OptionSpec& spec : table) {
-    if (spec.shortName == code) return std::string(spec.longName);
+std::string LongName(int code, std::span<const OptionEntry> table) {
+  for (const OptionEntry& entry : table) {
+    if (entry.shortName == code) return std::string(entry.longName);
   }
   return std::string(table[static_cast<std::size_t>(code - kLongOnlyCode)].longName);
 }
 
 }  // namespace
 
-ParsedArguments ParseArguments(std::string_view command, std::span<const OptionSpec> table,
+ParsedArguments ParseArguments(std::string_view command, std::span<const OptionEntry> table,
                                Arguments args) {
   // getopt_long reorders and reads a NUL-terminated argv, so it works on copies.
   std::vector<std::string> storage = {std::string(kProgramName)};
@@ -78,17 +78,20 @@ ParsedArguments ParseArguments(std::string_view command, std::span<const OptionS
   // '-': operands come back in place, also under POSIXLY_CORRECT; ':': a missing value is told
   // apart from an unknown option.
   std::string letters = "-:h";
-  std::vector<option> longOptions = {{"help", no_argument, nullptr, kHelpCode},
-                                     {"version", no_argument, nullptr, kVersionCode}};
+  std::vector<option> longOptions;
+  longOptions.reserve(table.size() + 3);
+  longOptions.push_back({"help", no_argument, nullptr, kHelpCode});
+  longOptions.push_back({"version", no_argument, nullptr, kVersionCode});
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const OptionSpec& spec = table[i];
-    const int code = spec.shortName != '\0' ? spec.shortName : kLongOnlyCode + static_cast<int>(i);
-    if (spec.shortName != '\0') {
-      letters += spec.shortName;
-      if (spec.takesValue) letters += ':';
+    const OptionEntry& entry = table[i];
+    const int code =
+        entry.shortName != '\0' ? entry.shortName : kLongOnlyCode + static_cast<int>(i);
+    if (entry.shortName != '\0') {
+      letters += entry.shortName;
+      if (entry.takesValue) letters += ':';
     }
     longOptions.push_back(
-        {spec.longName.data(), spec.takesValue ? required_argument : no_argument, nullptr, code});
+        {entry.longName.data(), entry.takesValue ? required_argument : no_argument, nullptr, code});
   }
   longOptions.push_back({nullptr, 0, nullptr, 0});
 
@@ -109,11 +112,10 @@ ParsedArguments ParseArguments(std::string_view command, std::span<const OptionS
       parsed.help = true;
     } else if (code == kVersionCode) {
       parsed.version = true;
-    } else if (code == '?' ||
-               // The BSD getopt_long of Windows' C runtime answers ':' also for a value given to
-               // a long option that takes none.
-               (code == ':' &&
-                std::string_view(argv[optind - 1]).find('=') != std::string_view::npos)) {
+    } else if (code == '?' || (code == ':' && std::string_view(argv[optind - 1]).find('=') !=
+                                                  std::string_view::npos)) {
+      // The BSD getopt_long of Windows' C runtime answers ':' also for a value given to a long
+      // option that takes none.
       note(DescribeRefused(argv[optind - 1], optopt, table));
     } else if (code == ':') {
       // A value can only be missing from the last argument, which getopt_long has passed.
@@ -122,13 +124,13 @@ ParsedArguments ParseArguments(std::string_view command, std::span<const OptionS
                                    : "-" + std::string(1, static_cast<char>(optopt));
       note("option '" + name + "' needs a value");
     } else {
-      std::size_t spec = 0;
+      std::size_t entry = 0;
       if (code >= kLongOnlyCode) {
-        spec = static_cast<std::size_t>(code - kLongOnlyCode);
+        entry = static_cast<std::size_t>(code - kLongOnlyCode);
       } else {
-        while (table[spec].shortName != code) ++spec;
+        while (table[entry].shortName != code) ++entry;
       }
-      parsed.options.push_back({spec, table[spec].takesValue ? std::string(optarg) : ""});
+      parsed.options.push_back({entry, table[entry].takesValue ? std::string(optarg) : ""});
     }
   }
   for (int i = optind; i < argc; ++i) parsed.operands.emplace_back(argv[i]);

@@ -14,7 +14,7 @@
 namespace scornsmith::cli {
 
 // One option a subcommand takes.
-struct OptionSpec {
+struct OptionEntry {
   std::string_view longName;  // without the dashes
   char shortName;             // '\0' when there is none
   bool takesValue;
@@ -22,7 +22,7 @@ struct OptionSpec {
 
 // An option as it was given: its place in the subcommand's table and its value.
 struct GivenOption {
-  std::size_t spec;
+  std::size_t entry;
   std::string value;
 };
 
@@ -36,7 +36,7 @@ struct ParsedArguments {
 // Reads args against the table. "--help" or "--version" anywhere wins over any mistake in the
 // other arguments; otherwise the first mistake is thrown as UsageError, prefixed with command
 // when that is not empty.
-ParsedArguments ParseArguments(std::string_view command, std::span<const OptionSpec> table,
+ParsedArguments ParseArguments(std::string_view command, std::span<const OptionEntry> table,
                                Arguments args);
 
 }  // namespace scornsmith::cli

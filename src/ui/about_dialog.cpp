@@ -9,6 +9,7 @@
 #include <array>
 
 #include "scornsmith/build_config.h"
+#include "ui/accessibility.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_template.h"
 #include "ui/feedback.h"
@@ -45,7 +46,14 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
   Create(parent, wxID_ANY, wxString::FromUTF8(layout.caption), wxDefaultPosition, wxDefaultSize,
          TemplateWindowStyle(layout));
   SetClientSize(TemplateClientSize(this, layout));
-  BuildControls(this, layout);
+  const BuiltControls built = BuildControls(this, layout);
+  tabOrder = built.InOrder();
+  // What a screen reader is told beyond the texts: the copyright line labels no control.
+  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+    if (layout.controls[i].kind == "static") SetLabelOfNothing(*tabOrder[i]);
+  }
+  SetAccessibleName(*built.Window(kTextId), "Description");
+  SetAccessibleName(*built.Window(kIconId), "Scornsmith icon");
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
     event.Skip();  // the base dialog's own initialisation runs as well
     OnInitDialog();
@@ -61,6 +69,8 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) {
       EndDialog(wxID_CANCEL);
+    } else if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+      FocusNextInOrder(tabOrder, !event.ShiftDown());
     } else {
       event.Skip();
     }

@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 
 #include <string>
+#include <vector>
 
 namespace scornsmith {
 
@@ -30,6 +31,7 @@ class AboutDialog : public wxDialog {
   void OnReadDocumentation();
 
   wxBitmapBundle icon;
+  std::vector<wxWindow*> tabOrder;
   std::string text;
   std::string name;
   std::string version;

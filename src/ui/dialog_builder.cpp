@@ -224,6 +224,7 @@ wxWindow* Make(wxWindow* parent, const ControlTemplate& c, wxPoint pos, wxSize s
     auto* edit = new TemplateTextCtrl(parent, id, pos, size, style, c.Has("tabstop"));
     if (!c.text.empty()) edit->ChangeValue(text);
     if (c.Has("number")) edit->Bind(wxEVT_CHAR, OnlyDigits);
+    if (c.Has("vscroll")) KeepScrollBarShown(*edit);
     return edit;
   }
   if (c.kind == "updown") {
@@ -379,6 +380,29 @@ BuiltControls BuildControls(wxWindow* parent, const DialogTemplate& dialog,
     previousSibling = made[&c];
   }
   return built;
+}
+
+void FocusNextInOrder(const std::vector<wxWindow*>& order, bool forward) {
+  std::vector<wxWindow*> stops;
+  for (wxWindow* control : order) {
+    // A group box takes no focus, though wx offers it on behalf of its controls.
+    if (control->IsShownOnScreen() && control->IsEnabled() && control->AcceptsFocusFromKeyboard() &&
+        !dynamic_cast<wxStaticBox*>(control)) {
+      stops.push_back(control);
+    }
+  }
+  if (stops.empty()) return;
+  // The focus may sit in a part of a control (a list's button): the stop is the control.
+  auto at = stops.end();
+  for (wxWindow* w = wxWindow::FindFocus(); w && at == stops.end(); w = w->GetParent()) {
+    at = std::find(stops.begin(), stops.end(), w);
+  }
+  std::size_t next = forward ? 0 : stops.size() - 1;
+  if (at != stops.end()) {
+    const std::size_t here = static_cast<std::size_t>(at - stops.begin());
+    next = forward ? (here + 1) % stops.size() : (here + stops.size() - 1) % stops.size();
+  }
+  stops[next]->SetFocus();
 }
 
 wxSize TemplateClientSize(wxWindow* window, const DialogTemplate& dialog) {

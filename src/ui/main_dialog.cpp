@@ -5,7 +5,6 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/statbmp.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -23,6 +22,7 @@
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
 #include "ui/about_dialog.h"
+#include "ui/accessibility.h"
 #include "ui/images.h"
 #include "ui/native_controls.h"
 #include "ui/platform.h"
@@ -153,6 +153,11 @@ bool MainDialog::OnInitDialog() {
 
   toolTips.Add(kTips, [this](int id) { return Control(id); });
   ConfineTooltipToTabStrip(*StyleTabs());
+  // Names that the controls' own texts do not give a screen reader.
+  SetAccessibleName(*OutputBox(), "Insult");
+  SetAccessibleName(*Control(kBack), "Previous insult");
+  SetAccessibleName(*Control(kForward), "Next insult");
+  SetAccessibleName(*StyleTabs(), "Style");
   toolTips.Activate(options.tooltipsOn != 0);
   Control(kAbout)->SetFocus();
   return true;
@@ -164,6 +169,8 @@ void MainDialog::InsertTab(int position, const char* text) {
   changingTabs = true;
   StyleTabs()->InsertPage(static_cast<std::size_t>(position), page, text, false);
   changingTabs = false;
+  // A page has nothing of its own to say: without the controls, it would be a stop.
+  TakeNoFocus(*page);
 }
 
 void MainDialog::LoadData() {
@@ -201,9 +208,13 @@ void MainDialog::ShowStyle() {
   shownPicture = kStyles[style].picture;
   auto* picture = controls.Get<wxStaticBitmap>(kPicture);
   picture->SetBitmap(stylePictures[style]);
+  SetAccessibleName(*picture,
+                    wxString::Format("Picture of the %s style", kStyles[style].keys.name));
   engine.SetStyle(style);
   controls.Get<wxStaticText>(kLabel)->SetLabel(
       ToWx(FormatCombinationLabel(engine.CombinationCount())));
+  // The toolkit pairs a label with the control after it, anew when the controls move pages.
+  SetLabelOfNothing(*Control(kLabel));
   if (engine.HistorySize() != 0) {
     shownText = engine.CurrentText();
     ShowText(false);
@@ -228,8 +239,17 @@ void MainDialog::ShowText(bool generate) {
 
 void MainDialog::UpdateHistoryButtons() {
   const int state = engine.HistoryState();
-  Control(kBack)->Enable((state & GenerationHistory::kCannotGoBack) == 0);
-  Control(kForward)->Enable((state & GenerationHistory::kCannotGoForward) == 0);
+  wxWindow* back = Control(kBack);
+  wxWindow* forward = Control(kForward);
+  wxWindow* focus = FindFocus();
+  back->Enable((state & GenerationHistory::kCannotGoBack) == 0);
+  forward->Enable((state & GenerationHistory::kCannotGoForward) == 0);
+  // A history button greyed out under the focus hands it to the other one: GTK would leave the
+  // focus nowhere, and the next Tab would start again at the first control.
+  if ((focus == back || focus == forward) && !focus->IsEnabled()) {
+    wxWindow* other = focus == back ? forward : back;
+    (other->IsEnabled() ? other : Control(kAgain))->SetFocus();
+  }
 }
 
 void MainDialog::OnBack() {
@@ -249,7 +269,14 @@ void MainDialog::OnMoreOrLess() {
   const int panelHeight = options.GetClientSize().y;
   int height = 0;
   if (options.IsShown()) {
-    SetFocus();
+    // The focus leaves the panel for the button that folds it away; set on the window itself
+    // it would be nowhere on GTK.
+    for (wxWindow* focus = FindFocus(); focus; focus = focus->GetParent()) {
+      if (focus == &options) {
+        Control(kMore)->SetFocus();
+        break;
+      }
+    }
     options.Hide();
     options.Disable();
     Control(kMore)->SetLabel(kMoreText);
@@ -312,33 +339,12 @@ void MainDialog::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 void MainDialog::MoveFocus(bool forward) {
-  std::vector<wxWindow*> stops;
-  auto addStops = [&stops](const BuiltControls& built) {
-    for (wxWindow* control : built.InOrder()) {
-      // A group box takes no focus, though wx offers it on behalf of its controls.
-      if (control->IsShownOnScreen() && control->IsEnabled() &&
-          control->AcceptsFocusFromKeyboard() && !dynamic_cast<wxStaticBox*>(control)) {
-        stops.push_back(control);
-      }
-    }
-  };
-  addStops(controls);
-  if (options.Created()) addStops(options.Controls());
-  if (stops.empty()) return;
-  // The focus may sit in a part of a control (a list's button): the stop is the control.
-  wxWindow* focus = FindFocus();
-  auto at = stops.end();
-  for (wxWindow* w = focus; w && at == stops.end() && w != this; w = w->GetParent()) {
-    at = std::find(stops.begin(), stops.end(), w);
+  std::vector<wxWindow*> order = controls.InOrder();
+  if (options.Created()) {
+    const auto& panel = options.Controls().InOrder();
+    order.insert(order.end(), panel.begin(), panel.end());
   }
-  std::size_t next = 0;
-  if (at != stops.end()) {
-    const std::size_t here = static_cast<std::size_t>(at - stops.begin());
-    next = forward ? (here + 1) % stops.size() : (here + stops.size() - 1) % stops.size();
-  } else if (!forward) {
-    next = stops.size() - 1;
-  }
-  stops[next]->SetFocus();
+  FocusNextInOrder(order, forward);
 }
 
 void MainDialog::OnCharHook(wxKeyEvent& event) {
@@ -374,7 +380,11 @@ void MainDialog::OnCharHook(wxKeyEvent& event) {
 }
 
 void MainDialog::OnAbout() {
-  if (aboutOpener) aboutOpener(*this);
+  if (!aboutOpener) return;
+  // The focus comes back to the control that opened the box.
+  wxWindow* opener = FindFocus();
+  aboutOpener(*this);
+  (opener && opener->IsShownOnScreen() ? opener : Control(kAbout))->SetFocus();
 }
 
 }  // namespace scornsmith

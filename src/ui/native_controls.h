@@ -19,6 +19,10 @@ namespace scornsmith {
 // edge. Where the box has not been laid out yet, this happens once it is.
 void ScrollToLastLines(wxTextCtrl& box, int keep);
 
+// Keeps a multi-line box's scroll bar on the screen, so that a text longer than the box says so;
+// GTK otherwise shows it only while the pointer moves over the box.
+void KeepScrollBarShown(wxTextCtrl& box);
+
 // A check box with its text on the left of the box, one control as a Windows check box is:
 // the text is the box's name, and a click on it toggles the box.
 wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text, const wxPoint& pos,

@@ -26,20 +26,16 @@ GtkTextView* TextViewOf(wxTextCtrl& box) {
 bool LaidOut(GtkTextView* view) { return gtk_widget_get_allocated_width(GTK_WIDGET(view)) > 1; }
 
 void ScrollNow(GtkTextView* view, int keep) {
-  GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+  // Scrolled down by the number of displayed lines minus keep, the box shows keep lines from the
+  // top of the first shown one, which is keep - 1 displayed lines above the last: the empty line
+  // after a final line break where the text ends in one. Walking back from the end lays out only
+  // the lines near it; counting every line from the top would lay out the whole text again,
+  // seconds of a frozen window for thousands of insults.
   GtkTextIter iter;
-  gtk_text_buffer_get_start_iter(buffer, &iter);
-  // Each step lands on the start of the next displayed line; the step onto the end of a text
-  // that ends in a line break reaches its empty last line and reports false.
-  int lines = 1;
-  while (gtk_text_view_forward_display_line(view, &iter)) ++lines;
-  if (gtk_text_iter_is_end(&iter) && gtk_text_iter_starts_line(&iter) &&
-      gtk_text_iter_get_line(&iter) > 0) {
-    ++lines;
-  }
-  gtk_text_buffer_get_start_iter(buffer, &iter);
-  for (int down = lines - keep; down > 0; --down) {
-    if (!gtk_text_view_forward_display_line(view, &iter)) break;
+  gtk_text_buffer_get_end_iter(gtk_text_view_get_buffer(view), &iter);
+  gtk_text_view_backward_display_line_start(view, &iter);
+  for (int up = keep - 1; up > 0; --up) {
+    if (!gtk_text_view_backward_display_line(view, &iter)) break;
   }
   GdkRectangle line;
   gtk_text_view_get_iter_location(view, &iter, &line);
@@ -102,6 +98,13 @@ void KeepRightToLeft(GtkWidget* widget, GtkTextDirection, gpointer) {
 }
 
 }  // namespace
+
+void KeepScrollBarShown(wxTextCtrl& box) {
+  auto* widget = static_cast<GtkWidget*>(box.GetHandle());
+  if (GTK_IS_SCROLLED_WINDOW(widget)) {
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+  }
+}
 
 wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text, const wxPoint& pos,
                                  const wxSize& size) {

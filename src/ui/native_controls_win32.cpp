@@ -12,6 +12,9 @@ void ScrollToLastLines(wxTextCtrl& box, int keep) {
   if (lines > 0) box.ScrollLines(lines);
 }
 
+// An edit control's scroll bar stays on the screen by itself.
+void KeepScrollBarShown(wxTextCtrl&) {}
+
 wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text, const wxPoint& pos,
                                  const wxSize& size) {
   // BS_LEFTTEXT: the native check box draws its text on the left itself.

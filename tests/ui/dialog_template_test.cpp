@@ -204,7 +204,9 @@ TEST_F(DialogBuilderTest, ControlsInsideATabControlLiveOnTheSelectedPage) {
     step.act();
     ASSERT_TRUE(PumpUntil([&] { return InDialog(dialog, inside) == at; }));
     EXPECT_EQ(inside->GetParent(), tabs->GetCurrentPage());
-    if (step.page >= 0) EXPECT_EQ(tabs->GetSelection(), step.page);
+    if (step.page >= 0) {
+      EXPECT_EQ(tabs->GetSelection(), step.page);
+    }
   }
   EXPECT_EQ(built.Window(5)->GetParent(), dialog);
   EXPECT_EQ(built.Window(1), dialog->FindWindow(wxID_OK));

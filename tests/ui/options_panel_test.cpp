@@ -51,6 +51,11 @@ TEST_F(OptionsPanelTest, ShowsTheSavedOptionsWithoutApplyingOrWritingThem) {
   const std::string saved = "num=12\ncaps=0\nontop=1\nlevel=1\ntooltips=0\n";
   WriteProfile(saved);
   MainDialog& w = Open();
+  // The options are in force from the start; the controls are built when the panel first shows.
+  EXPECT_FALSE(Panel().ControlsBuilt());
+  EXPECT_EQ(Panel().insultCount, 12);
+  Click(MainDialog::kMore);
+  ASSERT_TRUE(Panel().ControlsBuilt());
   EXPECT_EQ(Panel().CountField()->GetValue(), "12");
   EXPECT_FALSE(Checked(OptionsPanel::kCapitalise));
   EXPECT_TRUE(Checked(OptionsPanel::kAlwaysOnTop));

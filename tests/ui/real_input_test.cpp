@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "screen_probe.h"
+#include "ui/about_dialog.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {
@@ -243,6 +244,28 @@ TEST_F(RealInputTest, TabWalksTheTemplateOrderWithNoInvisibleStop) {
   }
   PressKeys("shift+Tab");
   EXPECT_TRUE(PumpUntil([&] { return focusedControl() == forward[forward.size() - 2]; }));
+}
+
+TEST_F(RealInputTest, TheAboutTextIsATabStopAndScrollsByKeyboardToItsEnd) {
+  MainDialog& w = OpenForInput();
+  AboutDialog box("Scornsmith", "v3.01", MainDialog::Description(), wxBitmapBundle(), &w);
+  box.Show();
+  box.OnInitDialog();
+  box.Raise();
+  PointAt(&box, wxPoint(2, 2));
+  auto* text = wxDynamicCast(box.FindWindow(1203), wxTextCtrl);
+  ASSERT_NE(text, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box.FindWindow(wxID_OK); }));
+  PressKeys("Tab");
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == text; }))
+      << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
+  ASSERT_TRUE(PumpUntil([&] { return LinesShown(*text).total > 0; }));
+  const ShownLines shown = LinesShown(*text);
+  EXPECT_EQ(shown.top, 0);
+  PressKeys("ctrl+End");
+  EXPECT_TRUE(PumpUntil([&] { return LinesShown(*text).top > 0; })) << "the end scrolls into view";
+  PressKeys("Tab");
+  EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box.FindWindow(1219); }));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "data/insult_data.h"
 #include "settings/profile_settings.h"
+#include "ui/dialog_template.h"
 
 namespace scornsmith::testing {
 
@@ -102,6 +104,11 @@ void WindowTest::Close() {
 
 wxWindow* WindowTest::Control(int id) {
   if (wxWindow* found = window->FindWindow(id)) return found;
+  // The options panel builds its controls when first shown, or when one is asked for.
+  const std::vector<ControlTemplate>& panel = BuiltInTemplate(103).controls;
+  if (std::any_of(panel.begin(), panel.end(), [id](const auto& c) { return c.id == id; })) {
+    return window->Options().Control(id);
+  }
   ADD_FAILURE() << "no control " << id;
   return nullptr;
 }
