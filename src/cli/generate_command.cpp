@@ -27,8 +27,6 @@ namespace scornsmith::cli {
 
 namespace {
 
-constexpr const char* kStyleNames[kStyleCount] = {"arabian", "shakespearean", "modern"};
-constexpr const char* kStyleTitles[kStyleCount] = {"Arabian", "Shakespearean", "Modern"};
 // The names of a style drawn for each insult.
 constexpr std::string_view kRandomStyleNames[] = {"random", "any"};
 
@@ -72,9 +70,7 @@ std::string Lowercase(std::string_view text) {
 // The style a name means, or nothing for a name of the random style.
 std::optional<StyleIndex> ParseStyle(std::string_view text) {
   const std::string name = Lowercase(text);
-  for (StyleIndex style = 0; style < kStyleCount; ++style) {
-    if (name == kStyleNames[style]) return style;
-  }
+  if (const auto style = FindStyle(name)) return style;
   for (const std::string_view random : kRandomStyleNames) {
     if (name == random) return std::nullopt;
   }
@@ -100,21 +96,26 @@ void Load(InsultEngine& engine, const std::string& given) {
   const DataFileArgument file(LocateDataFile(given));
   const std::string& path = file.Path();
   FileException error(FileException::none, -1, "");
-  const bool loaded = engine.LoadData(path, &error);
-  if (!engine.LoadFailure().empty()) {
-    const std::string& failure = engine.LoadFailure();
-    throw CommandError(
-        file.Describe(failure.find(path) != std::string::npos ? failure : path + ": " + failure));
-  }
-  if (!loaded) {
-    std::string message = file.Describe(error.GetErrorMessage());
-    if (given.empty() && error.cause == FileException::fileNotFound) {
-      message += " It was looked for in the current directory and as " +
-                 InstalledDataFile(ExecutablePath()).string() + ".";
+  engine.LoadData(path, &error);
+  const DataLoadOutcome& outcome = engine.LoadOutcome();
+  switch (outcome.result) {
+    case DataLoadOutcome::Result::loaded:
+      return;
+    case DataLoadOutcome::Result::brokenOff:
+      throw CommandError(file.Describe(outcome.text.find(path) != std::string::npos
+                                           ? outcome.text
+                                           : path + ": " + outcome.text));
+    case DataLoadOutcome::Result::notOpened: {
+      std::string message = file.Describe(outcome.text);
+      if (given.empty() && error.cause == FileException::fileNotFound) {
+        message += " It was looked for in the current directory and as " +
+                   InstalledDataFile(ExecutablePath()).string() + ".";
+      }
+      throw CommandError(message);
     }
-    throw CommandError(message);
+    case DataLoadOutcome::Result::obsolete:
+      throw ObsoleteDataFile(file.Describe(path));
   }
-  if (!engine.DataVersionOk()) throw ObsoleteDataFile(file.Describe(path));
 }
 
 // A slot without words would print "????"; the data file is then unfit for this style.
@@ -124,7 +125,7 @@ void RequireWords(const InsultEngine& engine, StyleIndex style, const std::strin
     if (lists[slot].empty()) {
       const std::string name = given == kStandardStream ? "standard input" : LocateDataFile(given);
       throw CommandError(name + ": no words for slot " + std::to_string(slot + 1) + " of " +
-                         std::to_string(lists.size()) + " of the " + kStyleTitles[style] +
+                         std::to_string(lists.size()) + " of the " + kStyles[style].keys.name +
                          " style");
     }
   }
@@ -240,8 +241,7 @@ int RunStyles(Arguments args) {
   Load(engine, dataFile);
   std::string lines;
   for (StyleIndex style = 0; style < shown; ++style) {
-    const std::string pattern = StylePattern(style, true);
-    lines += std::string(kStyleNames[style]) + "\t" + pattern.substr(0, pattern.find(' ')) + "\t" +
+    lines += std::string(kStyles[style].commandName) + "\t" + kStyles[style].leadWord + "\t" +
              std::to_string(engine.Generator(style)->CombinationCount()) + "\n";
   }
   WriteStandardOutput(lines);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/command.h"
-#include "engine/insult_generator.h"
+#include "engine/style.h"
 
 namespace scornsmith::cli {
 

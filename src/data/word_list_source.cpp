@@ -100,16 +100,10 @@ void ParseWordListSource(std::string_view text, const std::string& fileName, Wor
 }
 
 std::string DescribeListKey(ListKey key) {
-  struct Style {
-    const char* name;
-    ListKey first;
-    ListKey slots;
-  };
-  static constexpr Style kStyles[] = {{"Shakespearean", 0, 3}, {"Modern", 3, 4}, {"Arabian", 7, 5}};
-  for (const auto& style : kStyles) {
-    if (key >= style.first && key < style.first + style.slots) {
-      return std::string(style.name) + ", slot " + std::to_string(key - style.first + 1) + " of " +
-             std::to_string(style.slots);
+  for (const StyleKeys& style : kStyleKeys) {
+    if (key >= style.firstKey && key < style.firstKey + style.slots) {
+      return std::string(style.name) + ", slot " + std::to_string(key - style.firstKey + 1) +
+             " of " + std::to_string(style.slots);
     }
   }
   return {};

@@ -27,17 +27,6 @@ constexpr int kReadDocumentationId = 1000;
 constexpr int kVisitWebsiteId = 1219;
 constexpr int kMailAuthorId = 1220;
 
-// The edit control breaks lines at LF; a CR before it would show as a stray character.
-std::string WithoutCarriageReturns(const std::string& text) {
-  std::string lf;
-  lf.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    lf.push_back(text[i]);
-  }
-  return lf;
-}
-
 }  // namespace
 
 const std::string noticeText =
@@ -97,7 +86,7 @@ void AboutDialog::OnInitDialog() {
     label->SetLabelText(ToWx(nameAndVersion));
   }
   if (auto* box = wxDynamicCast(FindWindow(WxId(kTextId)), wxTextCtrl)) {
-    box->ChangeValue(ToWx(WithoutCarriageReturns(text)));
+    box->ChangeValue(DisplayText(text));
   }
   if (icon.IsOk()) {
     if (auto* picture = wxDynamicCast(FindWindow(WxId(kIconId)), wxStaticBitmap)) {

@@ -6,12 +6,14 @@
 #include <wx/bmpbndl.h>
 #include <wx/iconbndl.h>
 
+#include "engine/style.h"
+
 namespace scornsmith {
 
 // Image numbers of the style pictures and the icon.
-inline constexpr int kArabianPicture = 148;
-inline constexpr int kShakespeareanPicture = 151;
-inline constexpr int kModernPicture = 138;
+inline constexpr int kArabianPicture = kStyles[kArabianStyle].picture;
+inline constexpr int kShakespeareanPicture = kStyles[kShakespeareanStyle].picture;
+inline constexpr int kModernPicture = kStyles[kModernStyle].picture;
 inline constexpr int kProgramIcon = 128;
 
 // The picture or icon with this number, at its own size; empty for an unknown number.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/code_page.h"
@@ -45,15 +46,7 @@ constexpr char kObsoleteMessage[] =
     "Obsolete or incompatible insultdata.dat file.  You probably have the beta version\n"
     "Please visit the Scornsmith web page to get a current version";
 
-constexpr const char* kTabTexts[] = {"Arabian", "Shakespearean", "Modern"};
-constexpr int kPictureNumbers[] = {kArabianPicture, kShakespeareanPicture, kModernPicture};
-
-struct Tip {
-  int id;
-  const char* text;
-};
-
-constexpr Tip kTips[] = {
+constexpr TooltipTable::Tip kTips[] = {
     {MainDialog::kAbout, "About Scornsmith.  Also feedback and web page info"},
     {MainDialog::kAgain, "Generate the insult(s)"},
     {MainDialog::kCopy, "Copy to the clipboard as text"},
@@ -94,8 +87,8 @@ bool MainDialog::CreateWindow() {
   // The template's first picture (151) is replaced by ShowStyle before the window is ever
   // shown, so it is not drawn: drawing a picture takes milliseconds of the start-up.
   controls = BuildControls(this, layout);
-  for (int style = 0; style < 3; ++style)
-    stylePictures[style] = ProgramImage(kPictureNumbers[style]);
+  for (StyleIndex style = 0; style < kStyleCount; ++style)
+    stylePictures[style] = ProgramImage(kStyles[style].picture);
   Centre();
 
   Bind(
@@ -135,8 +128,8 @@ bool MainDialog::OnInitDialog() {
   SetIcons(icon);
   SeedRandom(static_cast<std::uint32_t>(time(nullptr)));
 
-  InsertTab(0, kTabTexts[0]);
-  InsertTab(1, kTabTexts[1]);
+  InsertTab(kArabianStyle, kStyles[kArabianStyle].keys.name);
+  InsertTab(kShakespeareanStyle, kStyles[kShakespeareanStyle].keys.name);
 
   if (!options.Create()) {
     CurrentPlatform().ShowMessage(this, kPanelFailedMessage);
@@ -158,7 +151,7 @@ bool MainDialog::OnInitDialog() {
 
   ShowStyle();
 
-  for (const Tip& tip : kTips) toolTips.Add(Control(tip.id), tip.text);
+  toolTips.Add(kTips, [this](int id) { return Control(id); });
   ConfineTooltipToTabStrip(*StyleTabs());
   // Names that the controls' own texts do not give a screen reader.
   SetAccessibleName(*OutputBox(), "Insult");
@@ -181,27 +174,26 @@ void MainDialog::InsertTab(int position, const char* text) {
 }
 
 void MainDialog::LoadData() {
-  FileException error(FileException::none, -1, std::string());
-  bool loaded = false;
-  std::string failure;
+  using Result = DataLoadOutcome::Result;
+  DataLoadOutcome outcome;
   try {
-    loaded = engine.LoadData(&error);
-    failure = engine.LoadFailure();
+    engine.LoadData(nullptr);
+    outcome = engine.LoadOutcome();
   } catch (const std::exception& e) {
     // The engine keeps its styles working whatever the file did; this only names the failure.
-    failure = DescribeFailure(e);
+    outcome = {Result::brokenOff, DescribeFailure(e)};
   }
-  if (!loaded) {
-    std::string description = failure;
-    if (description.empty()) {
-      char buffer[256] = {};
-      error.GetErrorMessage(buffer, 255);
-      description = buffer;
-    }
-    std::string message = kOpenFailedTemplate;
-    message.replace(message.find("%s"), 2, description);
+  if (outcome.result == Result::notOpened || outcome.result == Result::brokenOff) {
+    // The file-error record's text is read into a 255-character buffer, NUL included.
+    const std::string_view description = outcome.result == Result::notOpened
+                                             ? std::string_view(outcome.text).substr(0, 254)
+                                             : std::string_view(outcome.text);
+    const std::string_view layout = kOpenFailedTemplate;
+    const std::size_t at = layout.find("%s");
+    std::string message(layout.substr(0, at));
+    message.append(description).append(layout.substr(at + 2));
     CurrentPlatform().ShowMessage(this, message);
-  } else if (!engine.DataVersionOk()) {
+  } else if (outcome.result == Result::obsolete) {
     CurrentPlatform().ShowMessage(this, kObsoleteMessage);
   }
 }
@@ -213,10 +205,11 @@ wxTextCtrl* MainDialog::OutputBox() const { return controls.Get<wxTextCtrl>(kOut
 void MainDialog::ShowStyle() {
   const int position = StyleTabs()->GetSelection();
   const StyleIndex style = position == 1 ? 1 : position == 2 ? 2 : 0;
-  shownPicture = kPictureNumbers[position >= 0 && position < 3 ? position : 0];
+  shownPicture = kStyles[style].picture;
   auto* picture = controls.Get<wxStaticBitmap>(kPicture);
-  picture->SetBitmap(stylePictures[position >= 0 && position < 3 ? position : 0]);
-  SetAccessibleName(*picture, wxString::Format("Picture of the %s style", kTabTexts[style]));
+  picture->SetBitmap(stylePictures[style]);
+  SetAccessibleName(*picture,
+                    wxString::Format("Picture of the %s style", kStyles[style].keys.name));
   engine.SetStyle(style);
   controls.Get<wxStaticText>(kLabel)->SetLabel(
       ToWx(FormatCombinationLabel(engine.CombinationCount())));
@@ -301,7 +294,7 @@ void MainDialog::RefreshModernTab() {
   wxNotebook* tabs = StyleTabs();
   const std::size_t count = tabs->GetPageCount();
   if (options.offenceLevel == 1 && count < 3) {
-    InsertTab(2, kTabTexts[2]);
+    InsertTab(kModernStyle, kStyles[kModernStyle].keys.name);
   } else if (options.offenceLevel == 0 && count == 3) {
     // A tab control left without a selection falls back to the first tab; GTK moves the
     // selection by itself, so whether the removed tab was the selected one is asked first.

@@ -101,7 +101,7 @@ class MainDialog : public wxDialog {
   TooltipTable toolTips;
   std::string shownText;
   wxIconBundle icon;
-  std::array<wxBitmapBundle, 3> stylePictures;
+  std::array<wxBitmapBundle, kStyleCount> stylePictures;
   int shownPicture = 0;
   AboutOpener aboutOpener;
   // Set while the program changes the tabs, whose change notices are then not the user's.

@@ -33,12 +33,7 @@ constexpr char kLevelWarning[] =
     "If you find this option upsets you then you can easily turn it off again, \n"
     "or stop using the program entirely.  You have been warned.";
 
-struct Tip {
-  int id;
-  const char* text;
-};
-
-constexpr Tip kTips[] = {
+constexpr TooltipTable::Tip kTips[] = {
     {OptionsPanel::kCountField, "Number of insults to generate each time"},
     {OptionsPanel::kCountSpin, "Number of insults to generate each time"},
     {OptionsPanel::kCapitalise, "Capitalise the initial word of each insult"},
@@ -129,7 +124,7 @@ void OptionsPanel::BuildControlsNow() {
   CountField()->ChangeValue(shown.countText);
   for (int id : {kCapitalise, kAlwaysOnTop, kToolTips}) CheckBox(id)->SetValue(ShownCheck(id));
   LevelList()->SetSelection(shown.levelSelection);
-  for (const Tip& tip : kTips) toolTips.Add(controls.Window(tip.id), tip.text);
+  toolTips.Add(kTips, [this](int id) { return controls.Window(id); });
   toolTips.Activate(shown.tooltipsActive);
   exchanging = wasExchanging;
 }
