@@ -41,7 +41,11 @@ double NowMs() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The program being timed, ended with the driver should the driver fail.
+pid_t running = 0;
+
 [[noreturn]] void Fail(const std::string& what) {
+  if (running > 0) kill(running, SIGKILL);
   std::fprintf(stderr, "ui_press_bench: %s\n", what.c_str());
   std::exit(1);
 }
@@ -84,9 +88,10 @@ class XDisplay {
                    "no window appeared");
   }
 
-  void WaitForUnmap(Window window, double timeoutMs) {
-    WaitFor([&](const Event& e) { return !e.mapped && e.window == window; }, timeoutMs,
-            "a message box stayed open");
+  // False when window is still mapped at the timeout.
+  bool WaitForUnmap(Window window, double timeoutMs) {
+    return WaitFor([&](const Event& e) { return !e.mapped && e.window == window; }, timeoutMs,
+                   nullptr) != None;
   }
 
   // Sends a ping to window and returns how long its answer took, in milliseconds.
@@ -122,6 +127,7 @@ class XDisplay {
 
  private:
   // The window of the first event that wanted(event) accepts, dropping the events before it.
+  // At the timeout: fails with failure, or gives None when there is none.
   template <typename Wanted>
   Window WaitFor(const Wanted& wanted, double timeoutMs, const char* failure) {
     const double deadline = NowMs() + timeoutMs;
@@ -131,7 +137,10 @@ class XDisplay {
         events.pop_front();
         if (wanted(e)) return e.window;
       }
-      if (!Pump(deadline)) Fail(failure);
+      if (!Pump(deadline)) {
+        if (!failure) return None;
+        Fail(failure);
+      }
     }
   }
 
@@ -226,20 +235,32 @@ struct Settings {
   int messages = 0;
 };
 
-void DismissMessage(XDisplay& x, pid_t pid) {
-  const Window box = x.WaitForWindow(pid, 30000);
+// Presses Enter in box once the program has caught up with it; the time just before the key.
+double PressEnterIn(XDisplay& x, Window box) {
   x.Ping(box, 30000);
   x.Focus(box);
+  const double start = NowMs();
   x.Key(XK_Return, true);
   x.Key(XK_Return, false);
   x.Flush();
-  x.WaitForUnmap(box, 30000);
+  return start;
+}
+
+// Dismisses the next message box of pid with Enter, again while a loaded machine loses the key.
+void DismissMessage(XDisplay& x, pid_t pid) {
+  const Window box = x.WaitForWindow(pid, 30000);
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    PressEnterIn(x, box);
+    if (x.WaitForUnmap(box, 2000)) return;
+  }
+  Fail("a message box stayed open");
 }
 
 // One fresh run of command: start it, let it settle, press, and time the press.
 Wait TimePress(XDisplay& x, const std::vector<std::string>& command, const Settings& settings) {
   const pid_t child = scornsmith::bench::StartQuietly(command, environ);
   if (child < 0) Fail("cannot fork");
+  running = child;
   for (int i = 0; i < settings.messages; ++i) DismissMessage(x, child);
   const Window window = x.WaitForWindow(child, 30000);
   WatchUntilIdle(x, child, window, NowMs(), 60000);
@@ -252,22 +273,24 @@ Wait TimePress(XDisplay& x, const std::vector<std::string>& command, const Setti
   x.Key(XK_a, false);
   x.Key(XK_Alt_L, false);
   x.Flush();
-  for (int i = 0; i < settings.messages; ++i) {
-    const Window box = x.WaitForWindow(child, 30000);
-    x.Ping(box, 30000);
-    x.Focus(box);
-    start = NowMs();
-    x.Key(XK_Return, true);
-    x.Key(XK_Return, false);
-    x.Flush();
+  for (int i = 1; i < settings.messages; ++i) DismissMessage(x, child);
+  Window box = None;
+  if (settings.messages > 0) {
+    box = x.WaitForWindow(child, 30000);
+    start = PressEnterIn(x, box);
   }
   const Wait wait = WatchUntilIdle(x, child, window, start, 60000);
+  // A key the program never took would leave a quiet window and a meaningless figure.
+  if (box != None && !x.WaitForUnmap(box, 1000)) {
+    Fail("the Enter the press is timed from was not taken");
+  }
 
   std::fprintf(stderr, "%s: longest wait %.2f ms, for a ping sent %.2f ms after the key\n",
                command[0].c_str(), wait.longestMs, wait.longestAtMs);
   kill(child, SIGTERM);
   int status = 0;
   waitpid(child, &status, 0);
+  running = 0;
   return wait;
 }
 

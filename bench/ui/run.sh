@@ -21,9 +21,10 @@ texts() {
   "$bin/scornsmith-cli" -n "$1" -s arabian --seed 1 -d "$build/run/insultdata.dat" >"$scratch/first-$1"
   "$bin/scornsmith-cli" -n "$1" -s arabian --seed 2 -d "$build/run/insultdata.dat" >"$scratch/press-$1"
 }
+# The program keeps its profile in a directory of its own under XDG_CONFIG_HOME.
 profile() {
-  mkdir -p "$scratch/config-$1"
-  printf '[settings]\nnum=%s\n' "$1" >"$scratch/config-$1/Scornsmith.ini"
+  mkdir -p "$scratch/config-$1/scornsmith"
+  printf '[settings]\nnum=%s\n' "$1" >"$scratch/config-$1/scornsmith/Scornsmith.ini"
 }
 
 cd "$build/run"

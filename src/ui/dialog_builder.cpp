@@ -69,7 +69,7 @@ class HostedControls {
   void MoveInto(wxWindow* container) {
     const bool hadFocus = Holds(wxWindow::FindFocus());
     wxWindow* focus = wxWindow::FindFocus();
-    for (auto& [control, rect] : controls) control->Reparent(container);
+    for (auto& [control, rect] : controls) ShowReparented(*control, *container);
     if (hadFocus) focus->SetFocus();
     Place(container);
   }
@@ -178,7 +178,7 @@ class TemplateBox : public wxStaticBox, public ControlHost {
   }
   void Host(wxWindow* control, const wxRect& rect) override {
     hosted.Add(control, rect);
-    control->Reparent(this);
+    ShowReparented(*control, *this);
     hosted.Place(this);
   }
 

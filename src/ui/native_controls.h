@@ -32,4 +32,8 @@ wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text,
 // that have none of their own (the text box).
 void ConfineTooltipToTabStrip(wxNotebook& tabs);
 
+// Moves control into parent. GTK's wx shows a moved control only at the next idle time, which
+// costs the window a second frame before its first one is complete; this shows it at once.
+void ShowReparented(wxWindow& control, wxWindow& parent);
+
 }  // namespace scornsmith

@@ -137,4 +137,9 @@ void ScrollToLastLines(wxTextCtrl& box, int keep) {
   }
 }
 
+void ShowReparented(wxWindow& control, wxWindow& parent) {
+  control.Reparent(&parent);
+  control.GTKShowFromOnIdle();
+}
+
 }  // namespace scornsmith
