@@ -1,6 +1,7 @@
 #include "data/insult_data.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -220,8 +221,10 @@ TEST_F(InsultDataTest, FailedOpenFillsTheRecordAndKeepsTheStore) {
   };
   dir.WriteFile("plain", "x");
   std::filesystem::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   const Case cases[] = {
       {"a directory", "folder", FileException::accessDenied},
+      {"a FIFO, which is refused rather than waited on", dir / "fifo", FileException::accessDenied},
       {"a path through a file", "plain/insultdata.dat", FileException::badPath},
       {"a name too long", std::string(5000, 'n'), FileException::badPath},
   };
@@ -297,6 +300,18 @@ TEST_F(InsultDataTest, FailedSaveLeavesTheOldFileWhole) {
 
   EXPECT_FALSE(store.Save(dir / "missing/dir.dat", &error));
   EXPECT_EQ(error.cause, FileException::fileNotFound);
+}
+
+TEST_F(InsultDataTest, SaveThroughASymbolicLinkKeepsTheLink) {
+  WriteData(DataBytes().Header(0).Str(), "real.dat");
+  std::filesystem::create_symlink("real.dat", dir / "link.dat");
+  InsultData store;
+  store.SetList(3, {"kept"});
+  ASSERT_TRUE(store.Save(dir / "link.dat", &error));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
+  InsultData loaded;
+  ASSERT_TRUE(loaded.Load(dir / "real.dat", &error));
+  EXPECT_EQ(loaded.GetList(3), WordList{"kept"});
 }
 
 }  // namespace

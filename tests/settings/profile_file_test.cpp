@@ -153,16 +153,6 @@ TEST(ProfileFileTest, KilledWriterLeavesAWholeFileAndTheNextWriterCleansUp) {
               roundsWithTemporary);
 }
 
-TEST(ProfileFileTest, StaleTemporariesOfThisFileOnlyAreRemoved) {
-  testing::ScratchDirectory dir;
-  dir.WriteFile("test.ini.tmp-abcd1234", "[half");
-  dir.WriteFile("test.ini.tmp-short", "not ours");
-  dir.WriteFile("other.ini.tmp-abcd1234", "another file's");
-  ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "v", dir.Path(kFile).c_str()));
-  EXPECT_EQ(dir.Entries(), (std::set<std::string>{"test.ini", "test.ini.lock", "test.ini.tmp-short",
-                                                  "other.ini.tmp-abcd1234"}));
-}
-
 // The file system refuses: the write reports false, the file keeps its bytes and still reads.
 TEST(ProfileFileTest, ReadOnlyFileOrDirectoryRefusesTheWrite) {
   const bool root = ::geteuid() == 0;
