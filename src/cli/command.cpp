@@ -4,22 +4,33 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <iostream>
 
+#include "data/code_page.h"
 #include "data/insult_data.h"
 
 namespace scornsmith::cli {
 
-std::string ReadWholeFile(const std::string& path) {
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) throw CommandError(path + ": is a directory");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw CommandError(path + ": " + std::strerror(errno));
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  if (in.bad()) throw CommandError(path + ": " + std::strerror(errno));
-  return contents.str();
+void RequireDataFile(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw CommandError(path + ": not a regular file, so not a data file");
+  }
+}
+
+void WriteStandardOutput(std::string_view text) {
+  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+  std::cout.flush();
+  if (!std::cout) throw CommandError(std::string("standard output: ") + std::strerror(errno));
+}
+
+std::string WithoutControls(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+  }
+  return shown;
 }
 
 CommandError ObsoleteDataFile(const std::string& path) {

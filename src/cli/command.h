@@ -29,8 +29,17 @@ class CommandError : public std::runtime_error {
 // A subcommand takes the arguments after its name and returns the exit status.
 using Arguments = std::span<const std::string_view>;
 
-// The whole contents of a file; throws CommandError naming the file and the reason.
-std::string ReadWholeFile(const std::string& path);
+// Throws CommandError when path names something other than a regular file (a directory, a
+// FIFO, a device), which no data file can be; a missing file is left to the load to report.
+void RequireDataFile(const std::string& path);
+
+// Writes text to standard output at once; throws CommandError when the write or its flush
+// fails (a full disk, a closed pipe), since output that did not arrive is no success.
+void WriteStandardOutput(std::string_view text);
+
+// Text from a data file made fit for a terminal: every control character but the line end
+// becomes '?', so that no word can send an escape sequence.
+std::string WithoutControls(std::string_view text);
 
 // The failure for a data file of another format version than the current one.
 CommandError ObsoleteDataFile(const std::string& path);

@@ -2,9 +2,12 @@
 #include "cli/data_commands.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <iostream>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "data/archive.h"
@@ -42,8 +45,30 @@ std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
   return files;
 }
 
+// Adds the lists of one word-list file to set, reading it a line at a time.
+void ReadSource(const std::string& path, WordListSet& set) {
+  std::error_code ignored;
+  if (fs::is_directory(path, ignored)) throw CommandError(path + ": is a directory");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw CommandError(path + ": " + std::strerror(errno));
+  ReadWordListSource(in, path, set);
+}
+
+// Throws CommandError when the output names the same file as one of the inputs, which writing
+// it would destroy.
+void RefuseSameFile(const std::vector<std::string>& inputs, const std::string& output) {
+  if (output == "-") return;
+  std::error_code error;
+  for (const auto& input : inputs) {
+    if (fs::equivalent(input, output, error)) {
+      throw CommandError(input + " and " + output + " are the same file");
+    }
+  }
+}
+
 // Loads a current data file, or throws CommandError naming the file and the reason.
 InsultData LoadCurrent(const std::string& path) {
+  RequireDataFile(path);
   InsultData store;
   FileException error(FileException::none, -1, "");
   if (!store.Load(path, &error)) throw CommandError(error.GetErrorMessage());
@@ -54,7 +79,7 @@ InsultData LoadCurrent(const std::string& path) {
 // Writes text to path through a temporary file, or to standard output for "-".
 void WriteOutput(const std::string& path, const std::string& text) {
   if (path == "-") {
-    std::cout << text << std::flush;
+    WriteStandardOutput(text);
     return;
   }
   DataFile file;
@@ -83,10 +108,10 @@ int RunPack(Arguments args) {
   if (inputs.empty()) throw UsageError("pack: no word-list files given");
   if (output.empty()) throw UsageError("pack: no output file given (-o FILE)");
 
+  const std::vector<std::string> files = ExpandInputs(inputs);
+  RefuseSameFile(files, output);
   WordListSet set;
-  for (const auto& file : ExpandInputs(inputs)) {
-    ParseWordListSource(ReadWholeFile(file), file, set);
-  }
+  for (const auto& file : files) ReadSource(file, set);
   if (set.lists.empty()) throw CommandError("pack: the inputs hold no [N] lists");
 
   InsultData store;
@@ -97,7 +122,8 @@ int RunPack(Arguments args) {
   }
   FileException error;
   if (!store.Save(output, &error)) throw CommandError(error.GetErrorMessage());
-  std::cout << output << ": " << store.Keys().size() << " lists, " << words << " words\n";
+  WriteStandardOutput(output + ": " + std::to_string(store.Keys().size()) + " lists, " +
+                      std::to_string(words) + " words\n");
   return 0;
 }
 
@@ -118,6 +144,7 @@ int RunUnpack(Arguments args) {
   if (input.empty()) throw UsageError("unpack: no data file given");
   if (output.empty()) throw UsageError("unpack: no output file given (-o FILE, - for stdout)");
 
+  RefuseSameFile({input}, output);
   const InsultData store = LoadCurrent(input);
   std::map<ListKey, WordList> lists;
   for (const ListKey key : store.Keys()) lists[key] = store.GetList(key);
@@ -138,6 +165,7 @@ int RunInfo(Arguments args) {
   const std::string path(args[0]);
 
   // The version word first: an obsolete file is still worth describing.
+  RequireDataFile(path);
   std::uint16_t version = 0;
   {
     DataFile file;
@@ -148,23 +176,26 @@ int RunInfo(Arguments args) {
     Archive archive(file, Archive::Mode::load);
     version = archive.ReadU16();
   }
-  std::cout << path << "\n";
+  std::ostringstream out;
+  out << path << "\n";
   if (version != InsultData::kCurrentVersion) {
-    std::cout << "  format version " << version << ": obsolete or incompatible (current is "
-              << InsultData::kCurrentVersion << ")\n";
+    out << "  format version " << version << ": obsolete or incompatible (current is "
+        << InsultData::kCurrentVersion << ")\n";
+    WriteStandardOutput(out.str());
     return 0;
   }
   const InsultData store = LoadCurrent(path);
   const auto keys = store.Keys();
-  std::cout << "  format version " << version << " (current)\n";
-  std::cout << "  " << keys.size() << (keys.size() == 1 ? " list\n" : " lists\n");
+  out << "  format version " << version << " (current)\n";
+  out << "  " << keys.size() << (keys.size() == 1 ? " list\n" : " lists\n");
   for (const ListKey key : keys) {
     const std::size_t count = store.GetList(key).size();
     const std::string style = DescribeListKey(key);
-    std::cout << "  key " << key << ": " << count << (count == 1 ? " word" : " words");
-    if (!style.empty()) std::cout << " (" << style << ")";
-    std::cout << "\n";
+    out << "  key " << key << ": " << count << (count == 1 ? " word" : " words");
+    if (!style.empty()) out << " (" << style << ")";
+    out << "\n";
   }
+  WriteStandardOutput(out.str());
   return 0;
 }
 

@@ -131,13 +131,9 @@ void RequireWords(const InsultEngine& engine, StyleIndex style, const std::strin
   }
 }
 
-// The engine's text as the terminal expects it: "\n" line ends, UTF-8.
-std::string ToOutput(std::string_view text) { return Cp1252ToUtf8(ToLfLineBreaks(text)); }
-
-void Write(const std::string& text) {
-  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
-  std::cout.flush();
-  if (!std::cout) throw CommandError(std::string("standard output: ") + std::strerror(errno));
+// The engine's text as the terminal expects it: "\n" line ends, UTF-8, no control characters.
+std::string ToOutput(std::string_view text) {
+  return Cp1252ToUtf8(WithoutControls(ToLfLineBreaks(text)));
 }
 
 }  // namespace
@@ -145,16 +141,17 @@ void Write(const std::string& text) {
 int RunGenerate(Arguments args) {
   const GenerateOptions options = ParseGenerateOptions(args);
   const std::string path = LocateDataFile(options.dataFile);
+  RequireDataFile(path);
   InsultEngine engine;
   Load(engine, path);
   engine.SetStyle(options.style);
   if (options.combinations) {
-    Write(FormatCombinationLabel(engine.CombinationCount()) + "\n");
+    WriteStandardOutput(FormatCombinationLabel(engine.CombinationCount()) + "\n");
     return 0;
   }
   RequireWords(engine, options.style, path);
   SeedRandom(options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr)));
-  Write(ToOutput(engine.Generate(options.count, options.capitalise)));
+  WriteStandardOutput(ToOutput(engine.Generate(options.count, options.capitalise)));
   return 0;
 }
 

@@ -40,11 +40,11 @@ int Run(const std::vector<std::string_view>& args) {
   if (args.empty()) return RunGenerate(args);
   const std::string_view first = args[0];
   if (first == "--help" || first == "-h" || first == "help") {
-    std::cout << "Usage:\n" << kGenerateUsage << kUsage;
+    WriteStandardOutput(std::string("Usage:\n") + kGenerateUsage + kUsage);
     return 0;
   }
   if (first == "--version") {
-    std::cout << kProgramName << " " << build::kVersion << "\n";
+    WriteStandardOutput(std::string(kProgramName) + " " + build::kVersion + "\n");
     return 0;
   }
   if (first.starts_with("-")) return RunGenerate(args);

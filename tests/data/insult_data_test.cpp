@@ -170,7 +170,7 @@ TEST_F(InsultDataTest, HostileCountsAndLengthsEndBeforeAnyLargeAllocation) {
        ArchiveException::endOfFile},
       {"a wide prefix nested in a wide prefix",
        DataBytes().Header(1).U32(0).I32(1).Raw("\xFF\xFE\xFF\xFF\xFE\xFF\x01").Str(),
-       ArchiveException::badString},
+       ArchiveException::nestedWideString},
       {"a string longer than the format allows",
        DataBytes().Header(1).U32(0).I32(1).Raw("\xFF\xFF\x7F").Raw(std::string(0x7FFF, 'a')).Str(),
        ArchiveException::badString},
