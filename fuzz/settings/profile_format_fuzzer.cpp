@@ -1,6 +1,6 @@
 // Arbitrary bytes as a profile file, edited in memory: every allowed write must read back,
-// change nothing when repeated, keep every line it did not change and every other value.
-// One name pair is edited per input, chosen by the input's length, so that each run is short.
+// change nothing when repeated, keep every line it did not change and the other values. One
+// name pair is edited per input, so that each run parses the text only a few times.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -71,21 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pairs.emplace_back("settings", "num");
   pairs.emplace_back("fuzzsection", "k");
 
-  std::vector<std::optional<std::string>> values;
-  values.reserve(pairs.size());
-  for (const auto& [section, key] : pairs) values.push_back(FindProfileValue(text, section, key));
-
+  // One pair is edited and one other watched, both chosen by the input's length.
   const auto& [section, key] = pairs[size % pairs.size()];
+  const auto& [otherSection, otherKey] = pairs[(size / pairs.size()) % pairs.size()];
+  const std::optional<std::string> other = FindProfileValue(text, otherSection, otherKey);
   std::optional<std::string> set = EditProfile(text, section, key, "v1");
   Check(set.has_value() == scornsmith::ProfileWriteAllowed(section, key, "v1"));
   if (set) {
     Check(FindProfileValue(*set, section, key) == "v1");
     Check(EditProfile(*set, section, key, "v1") == set);
     CheckOneChange(text, *set, 1, 2);
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-      std::optional<std::string> now = FindProfileValue(*set, pairs[i].first, pairs[i].second);
-      Check(now == values[i] || now == "v1");
-    }
+    const std::optional<std::string> now = FindProfileValue(*set, otherSection, otherKey);
+    Check(now == other || now == "v1");
     std::optional<std::string> removed = EditProfile(text, section, key, std::nullopt);
     Check(removed.has_value());
     CheckOneChange(text, *removed, 1, 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace scornsmith {
 
@@ -11,5 +12,9 @@ std::uint32_t ProfileGetString(const char* section, const char* key, const char*
 
 bool ProfileWriteString(const char* section, const char* key, const char* value,
                         const char* fileName);
+
+// Why the last ProfileWriteString on this thread that returned false failed, as one line for a
+// person: the file and the cause.
+std::string ProfileWriteFailure(const char* fileName);
 
 }  // namespace scornsmith

@@ -18,6 +18,10 @@ bool ProfileWriteString(const char* section, const char* key, const char* value,
   return ::WritePrivateProfileStringA(section, key, value, fileName) != FALSE;
 }
 
+std::string ProfileWriteFailure(const char* fileName) {
+  return std::string(fileName) + ": system error " + std::to_string(::GetLastError());
+}
+
 }  // namespace scornsmith
 
 #endif  // _WIN32
