@@ -23,8 +23,11 @@ struct CliResult {
 
 inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli"; }
 
-// Runs the tool with args in directory cwd.
-inline CliResult RunCli(const std::vector<std::string>& args, const std::string& cwd = ".") {
+// Runs the tool with args in directory cwd, standard output going to outFd when it is not -1
+// (a device, a pipe; captured otherwise). SIGPIPE is left ignored in the tool when the caller
+// ignores it, as a shell's `trap '' PIPE` leaves it.
+inline CliResult RunCliInto(const std::vector<std::string>& args, const std::string& cwd,
+                            int outFd) {
   TempDir capture;
   const std::string outPath = capture / "out";
   const std::string errPath = capture / "err";
@@ -37,7 +40,11 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT, 0600);
+  if (outFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT, 0600);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT, 0600);
   posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   pid_t pid = 0;
@@ -51,6 +58,11 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
   result.out = ReadFile(outPath);
   result.err = ReadFile(errPath);
   return result;
+}
+
+// Runs the tool with args in directory cwd.
+inline CliResult RunCli(const std::vector<std::string>& args, const std::string& cwd = ".") {
+  return RunCliInto(args, cwd, -1);
 }
 
 }  // namespace scornsmith::testing
