@@ -11,7 +11,7 @@
 namespace scornsmith {
 
 // The file a replacement of path writes: path itself, or for a symbolic link the file it finally
-// names (which need not exist yet).
+// names (which need not exist yet), or the link that names an open file (/dev/stdout).
 std::string ReplacementTarget(const std::string& path);
 
 // One replacement, from Begin to Commit. Errors are the system's own codes (errno here), 0 for
@@ -24,8 +24,9 @@ class FileReplacement {
   ~FileReplacement();
 
   // Starts replacing path. A regular file (or none) gets a temporary beside it, with the old
-  // file's permissions; a terminal, device or FIFO is written straight; a directory or any other
-  // kind of file is refused. Temporaries left by writers that died are removed.
+  // file's permissions; a terminal, device or FIFO is written straight, and so is an open file
+  // named through /proc (/dev/stdout, /dev/fd/N), at its end; a directory or any other kind of
+  // file is refused. Temporaries left by writers that died are removed.
   int Begin(const std::string& path);
   int Write(const char* bytes, std::size_t count);
   // Syncs the new contents and renames them over the old file, then syncs the directory.

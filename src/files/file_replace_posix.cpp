@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string_view>
 
@@ -98,12 +99,29 @@ int WriteAll(int fd, const char* bytes, std::size_t count) {
   return 0;
 }
 
-int Resolve(const std::string& path, std::string& target) {
+// Whether path lies in a directory of /proc, whose links (as /dev/stdout and /dev/fd/N lead to)
+// name a process's open files, pipes included, rather than paths.
+bool InProc(const std::string& path) {
+  char* directory = ::realpath(DirectoryOf(path).c_str(), nullptr);
+  if (directory == nullptr) return false;
+  const bool inProc = std::string_view(directory).starts_with("/proc/");
+  std::free(directory);
+  return inProc;
+}
+
+// The file a replacement of path writes (see ReplacementTarget); openFile is set, and target
+// left at the link, when a link names an open file instead.
+int Resolve(const std::string& path, std::string& target, bool& openFile) {
   target = path;
+  openFile = false;
   for (int links = 0; links < kMaxLinks; ++links) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
     if (!S_ISLNK(st.st_mode)) return 0;
+    if (InProc(target)) {
+      openFile = true;
+      return 0;
+    }
     char buffer[PATH_MAX];
     const ssize_t length = ::readlink(target.c_str(), buffer, sizeof buffer);
     if (length < 0) return errno;
@@ -118,7 +136,8 @@ int Resolve(const std::string& path, std::string& target) {
 
 std::string ReplacementTarget(const std::string& path) {
   std::string target;
-  return Resolve(path, target) == 0 ? target : path;
+  bool openFile = false;
+  return Resolve(path, target, openFile) == 0 ? target : path;
 }
 
 struct FileReplacement::State {
@@ -196,16 +215,19 @@ int FileReplacement::Begin(const std::string& path) {
   state_.reset();
   auto state = std::make_unique<State>();
   if (path.empty()) return ENOENT;
-  if (const int error = Resolve(path, state->target)) return error;
+  bool openFile = false;
+  if (const int error = Resolve(path, state->target, openFile)) return error;
 
   struct stat old {};
   const bool exists = ::stat(state->target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return errno;
   if (exists) {
     if (S_ISDIR(old.st_mode)) return EISDIR;
-    if (S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) {
-      // A device or a pipe takes the bytes as they come; there is nothing to replace.
-      state->fd = ::open(state->target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (openFile || S_ISCHR(old.st_mode) || S_ISFIFO(old.st_mode)) {
+      // A device or a pipe takes the bytes as they come; there is nothing to replace. An open
+      // file (/dev/stdout sent to a file) is added to, as the shell's ">" or ">>" asked.
+      state->fd = ::open(state->target.c_str(),
+                         O_WRONLY | O_NOCTTY | O_CLOEXEC | (openFile ? O_APPEND : 0));
       if (state->fd < 0) return errno;
       state->direct = true;
       state_ = std::move(state);

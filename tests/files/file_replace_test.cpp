@@ -153,6 +153,25 @@ TEST(FileReplaceTest, DeviceAndFifoAreWrittenStraight) {
   EXPECT_EQ(reader.get(), "through the pipe");
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_EQ(Entries(dir), std::set<std::string>{"pipe"});
+
+  // An open file named through /proc, as /dev/stdout names standard output: a pipe is written
+  // into, a file (opened by a shell's ">>") added to, not replaced.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  EXPECT_EQ(Replace("/dev/fd/" + std::to_string(ends[1]), "piped"), 0);
+  ::close(ends[1]);
+  char got[8] = {};
+  EXPECT_EQ(::read(ends[0], got, sizeof got), 5);
+  EXPECT_STREQ(got, "piped");
+  ::close(ends[0]);
+  const std::string log = dir.WriteFile("log", "before ");
+  const int appending = ::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(appending, 0);
+  const ino_t inode = Inode(log);
+  EXPECT_EQ(Replace("/proc/self/fd/" + std::to_string(appending), "after"), 0);
+  ::close(appending);
+  EXPECT_EQ(ReadFile(log), "before after");
+  EXPECT_EQ(Inode(log), inode);
 }
 
 TEST(FileReplaceTest, GivingUpLeavesTheOldFile) {
