@@ -12,7 +12,9 @@ function(scornsmith_add_test name)
     SCORNSMITH_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     SCORNSMITH_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}"
     SCORNSMITH_TEST_RUN_DIR="${SCORNSMITH_RUN_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Listing the cases may start wine first, which on a busy machine takes more than the
+  # default five seconds.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES LABELS "${T_LABELS}")
 endfunction()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds one preset: scripts/build.sh [default|asan|fuzz]
+# Configures and builds one preset, with any further cache settings for the configure step:
+# scripts/build.sh [default|asan|fuzz|package] [-DNAME=VALUE...]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${1:-default}
+(($#)) && shift
 jobs=$(nproc 2>/dev/null || echo 2)
 cd "$top"
-cmake --preset "$preset" >/dev/null
+cmake --preset "$preset" "$@" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"

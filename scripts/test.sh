@@ -1,27 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the normal and the sanitizer build, and runs every test in both.
+# Installs what is missing, builds the normal and the sanitizer build, runs every test in both,
+# lints the sources (scripts/lint.sh), then builds for Windows and runs its tests under wine
+# (scripts/windows.sh).
 # Window tests need a display: without one the suite runs under xvfb-run.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/deps.sh"
+"$top/scripts/deps.sh" packages.txt packages-test.txt
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# The test preset of the same name (CMakePresets.json), with as many jobs as there are cores.
 run_ctest() {
-  local dir=$1
+  local preset=$1
   if [[ -z "${DISPLAY:-}" ]]; then
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset "$preset" -j "$jobs"
   else
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
   fi
 }
 
 status=0
 for preset in default asan; do
   echo "== $preset build"
-  "$top/scripts/build.sh" "$preset"
-  dir="$top/build"
-  [[ $preset == default ]] || dir="$top/build-$preset"
+  settings=(-DSCORNSMITH_BUILD_TESTS=ON)
+  [[ $preset == default ]] && settings+=(-DSCORNSMITH_BUILD_BENCH=ON)
+  "$top/scripts/build.sh" "$preset" "${settings[@]}"
   echo "== $preset tests"
-  run_ctest "$dir" || status=1
+  (cd "$top" && run_ctest "$preset") || status=1
 done
+echo "== lint"
+"$top/scripts/lint.sh" "$top/build" || status=1
+# The Windows build, cross-compiled, and its tests under wine.
+echo "== windows build and tests"
+"$top/scripts/windows.sh" test || status=1
 exit $status

@@ -1,5 +1,5 @@
-// Checks the embedded pictures against their SVG sources and against the drawing rules that the
-// toolkit's small SVG renderer needs.
+// Checks the embedded pictures against their SVG sources and the build's PNG renderings, and
+// against the drawing rules that the toolkit's small SVG renderer needs.
 #include "images/embedded_images.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scornsmith::images {
@@ -30,11 +31,33 @@ std::vector<Drawing> AllDrawings() {
   };
 }
 
-std::string ReadSource(const char* file) {
-  const std::string path = std::string(SCORNSMITH_TEST_SOURCE_DIR) + "/res/images/" + file;
+std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   EXPECT_TRUE(in) << "cannot open " << path;
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string ReadSource(const char* file) {
+  return ReadFile(std::string(SCORNSMITH_TEST_SOURCE_DIR) + "/res/images/" + file);
+}
+
+std::string Bytes(const EmbeddedBytes& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data), bytes.size};
+}
+
+// Width and height from a PNG's header chunk, or 0 by 0 when it is no PNG.
+std::pair<int, int> PngSize(const std::string& png) {
+  if (png.size() < 24 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+      png.compare(12, 4, "IHDR") != 0) {
+    return {0, 0};
+  }
+  const auto number = [&](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value * 256 + static_cast<unsigned char>(png[i]);
+    return value;
+  };
+  return {number(16), number(20)};
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
@@ -111,6 +134,44 @@ TEST(EmbeddedImages, IconDrawingSuitsTheSize) {
     EXPECT_EQ(icon.data, c.grid == 16 ? IconImage(16).data : IconImage(32).data);
   }
   EXPECT_NE(IconImage(16).data, IconImage(32).data);
+}
+
+TEST(EmbeddedImages, HoldTheBuildsRenderingsAtOneAndTwoTimesTheSize) {
+  struct Case {
+    const char* rendering;
+    EmbeddedBytes png;
+    int width;
+    int height;
+  };
+  const Case cases[] = {
+      {"arabian.png", ArabianPicture().png, 87, 150},
+      {"arabian@2x.png", ArabianPicture().png2x, 174, 300},
+      {"shakespearean.png", ShakespeareanPicture().png, 123, 157},
+      {"shakespearean@2x.png", ShakespeareanPicture().png2x, 246, 314},
+      {"modern.png", ModernPicture().png, 104, 83},
+      {"modern@2x.png", ModernPicture().png2x, 208, 166},
+      {"icon-16.png", IconImage(16).png, 16, 16},
+      {"icon-32.png", IconImage(16).png2x, 32, 32},
+      {"icon-32.png", IconImage(32).png, 32, 32},
+      {"icon-64.png", IconImage(32).png2x, 64, 64},
+      {"icon-16.png", IconPng(16), 16, 16},
+      {"icon-32.png", IconPng(32), 32, 32},
+      {"icon-48.png", IconPng(48), 48, 48},
+      {"icon-64.png", IconPng(64), 64, 64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rendering);
+    ASSERT_NE(c.png.data, nullptr);
+    const std::string rendering =
+        ReadFile(std::string(SCORNSMITH_TEST_IMAGE_DIR) + "/" + c.rendering);
+    EXPECT_EQ(Bytes(c.png), rendering);
+    EXPECT_EQ(PngSize(Bytes(c.png)), std::pair(c.width, c.height));
+  }
+  for (int pixels : {0, 24, 128, 256}) {
+    SCOPED_TRACE(pixels);
+    EXPECT_EQ(IconPng(pixels).data, nullptr);
+    EXPECT_EQ(IconPng(pixels).size, 0u);
+  }
 }
 
 // The renderer ignores these elements and attributes, so a drawing using them shows wrongly.

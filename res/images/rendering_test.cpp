@@ -12,37 +12,10 @@
 #include <string>
 
 #include "images/embedded_images.h"
+#include "support/image_difference.h"
 
 namespace scornsmith::images {
 namespace {
-
-struct Difference {
-  double mean;      // mean of each pixel's largest channel difference, 0..255
-  double farShare;  // share of pixels whose largest channel difference exceeds 64
-};
-
-// Both images laid on a mid grey, so that transparency counts like any colour.
-Difference Compare(const wxImage& a, const wxImage& b) {
-  auto channel = [](const wxImage& image, int x, int y, int c) {
-    const unsigned char* rgb = image.GetData() + 3 * (y * image.GetWidth() + x);
-    const double alpha = image.HasAlpha() ? image.GetAlpha(x, y) / 255.0 : 1.0;
-    return rgb[c] * alpha + 128.0 * (1.0 - alpha);
-  };
-  double sum = 0;
-  long far = 0;
-  const long pixels = static_cast<long>(a.GetWidth()) * a.GetHeight();
-  for (int y = 0; y < a.GetHeight(); ++y) {
-    for (int x = 0; x < a.GetWidth(); ++x) {
-      double largest = 0;
-      for (int c = 0; c < 3; ++c) {
-        largest = std::max(largest, std::abs(channel(a, x, y, c) - channel(b, x, y, c)));
-      }
-      sum += largest;
-      if (largest > 64) ++far;
-    }
-  }
-  return {sum / pixels, static_cast<double>(far) / pixels};
-}
 
 class Rendering : public ::testing::Test {
  protected:
@@ -107,10 +80,42 @@ TEST_F(Rendering, MatchesTheReferenceRendering) {
       EXPECT_EQ(alpha(c.width / 2, c.height / 2), 255);
     }
 
-    const Difference d = Compare(drawn, reference);
+    const testing::ImageDifference d = testing::CompareImages(drawn, reference);
     RecordProperty(std::string(c.reference) + "_mean", std::to_string(d.mean));
     EXPECT_LT(d.mean, 10.0) << "far share " << d.farShare;
     EXPECT_LT(d.farShare, 0.03) << "mean " << d.mean;
+  }
+}
+
+// The icon as the desktop shows it, both as installed and as the window draws it: from 32 pixels
+// up a clear margin (the outermost rows and columns fully transparent), and at 16 pixels every
+// pixel either fully drawn or fully clear, which only a drawing on the pixel grid gives.
+TEST_F(Rendering, IconKeepsAMarginAndIsCrispAtSixteenPixels) {
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    const wxImage installed(
+        std::string(SCORNSMITH_TEST_IMAGE_DIR) + "/icon-" + std::to_string(size) + ".png",
+        wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(installed.IsOk());
+    for (const wxImage& icon : {installed, Render(IconImage(size), size, size)}) {
+      ASSERT_TRUE(icon.HasAlpha());
+      const int last = size - 1;
+      int edge = 0;
+      int partial = 0;
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+          const unsigned char a = icon.GetAlpha(x, y);
+          if ((x == 0 || y == 0 || x == last || y == last) && a != 0) ++edge;
+          if (a != 0 && a != 255) ++partial;
+        }
+      }
+      if (size >= 32) {
+        EXPECT_EQ(edge, 0) << "drawn pixels on the edge";
+      }
+      if (size == 16) {
+        EXPECT_EQ(partial, 0) << "half-covered pixels";
+      }
+    }
   }
 }
 

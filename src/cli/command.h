@@ -1,4 +1,5 @@
-// What the subcommands of scornsmith-cli share: their signature, usage errors and file reading.
+// What the subcommands of scornsmith-cli share: their signature, usage errors, standard output
+// and the files they name, "-" standing for standard input.
 #pragma once
 
 #include <span>
@@ -29,22 +30,49 @@ class CommandError : public std::runtime_error {
 // A subcommand takes the arguments after its name and returns the exit status.
 using Arguments = std::span<const std::string_view>;
 
+// The name that stands for standard input or output where a file is named.
+inline constexpr char kStandardStream[] = "-";
+
+// Writes all of text to standard output; throws CommandError when the system refuses.
+void WriteStandardOutput(std::string_view text);
+// Prints a help text, or the version line, and gives the exit status 0.
+int ShowHelp(const std::string& text);
+int ShowVersion();
+
+// The whole contents of a file, or of standard input for "-"; throws CommandError naming the
+// file and the reason.
+std::string ReadWholeFile(const std::string& path);
+
 // Throws CommandError when path names something other than a regular file (a directory, a
 // FIFO, a device), which no data file can be; a missing file is left to the load to report.
 void RequireDataFile(const std::string& path);
-
-// Writes text to standard output at once; throws CommandError when the write or its flush
-// fails (a full disk, a closed pipe), since output that did not arrive is no success.
-void WriteStandardOutput(std::string_view text);
 
 // Text from a data file made fit for a terminal: every control character but the line end
 // becomes '?', so that no word can send an escape sequence.
 std::string WithoutControls(std::string_view text);
 
-// The failure for a data file of another format version than the current one.
-CommandError ObsoleteDataFile(const std::string& path);
+// The failure for a data file of another format version than the current one; name is the file
+// as the user knows it.
+CommandError ObsoleteDataFile(const std::string& name);
 
-// The value after an option such as "-o": the next argument, or UsageError when there is none.
-std::string_view OptionValue(Arguments args, std::size_t& index);
+// A data file named on the command line, opened by the data layer by path. Standard input ("-")
+// is first copied into an unnamed temporary file, since the data layer reads files only.
+class DataFileArgument {
+ public:
+  explicit DataFileArgument(std::string name);
+  ~DataFileArgument();
+  DataFileArgument(const DataFileArgument&) = delete;
+  DataFileArgument& operator=(const DataFileArgument&) = delete;
+
+  // What the data layer opens.
+  const std::string& Path() const { return path_; }
+  // A message of the data layer about Path(), reworded for the user: the temporary file is
+  // called "standard input".
+  std::string Describe(std::string message) const;
+
+ private:
+  std::string path_;
+  int copy_ = -1;
+};
 
 }  // namespace scornsmith::cli

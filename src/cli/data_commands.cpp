@@ -1,15 +1,22 @@
 // pack, unpack and info: between word-list source files and data files.
 #include "cli/data_commands.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
+#include "cli/option_parser.h"
+#include "cli/system.h"
+#include "cli/usage.h"
 #include "data/archive.h"
 #include "data/data_file.h"
 #include "data/insult_data.h"
@@ -20,6 +27,32 @@ namespace scornsmith::cli {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr char kStandardOutputName[] = "standard output";
+
+// pack and unpack take one option, the output.
+constexpr OptionEntry kOutputOptions[] = {{"output", 'o', true}};
+
+// The operands and the output of pack or unpack; help and version are done here.
+struct FilesArguments {
+  std::vector<std::string> inputs;
+  std::string output;
+  std::optional<int> status;  // set when help or version was shown
+};
+
+FilesArguments ParseFilesArguments(std::string_view command, std::string_view usage,
+                                   Arguments args) {
+  const ParsedArguments parsed = ParseArguments(command, kOutputOptions, args);
+  FilesArguments result;
+  if (parsed.help) {
+    result.status = ShowHelp(CommandHelp(usage));
+  } else if (parsed.version) {
+    result.status = ShowVersion();
+  }
+  result.inputs = parsed.operands;
+  for (const GivenOption& given : parsed.options) result.output = given.value;
+  return result;
+}
 
 // The word-list files of the inputs: files as given, directories as their *.words files in
 // name order.
@@ -47,6 +80,10 @@ std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
 
 // Adds the lists of one word-list file to set, reading it a line at a time.
 void ReadSource(const std::string& path, WordListSet& set) {
+  if (path == kStandardStream) {
+    ReadWordListSource(std::cin, "standard input", set);
+    return;
+  }
   std::error_code ignored;
   if (fs::is_directory(path, ignored)) throw CommandError(path + ": is a directory");
   std::ifstream in(path, std::ios::binary);
@@ -61,24 +98,68 @@ void RefuseSameFile(const std::vector<std::string>& inputs, const std::string& o
   std::error_code error;
   for (const auto& input : inputs) {
     if (fs::equivalent(input, output, error)) {
-      throw CommandError(input + " and " + output + " are the same file");
+      std::string message = input;
+      message += " and ";
+      message += output;
+      message += " are the same file";
+      throw CommandError(message);
     }
   }
 }
 
 // Loads a current data file, or throws CommandError naming the file and the reason.
-InsultData LoadCurrent(const std::string& path) {
-  RequireDataFile(path);
+InsultData LoadCurrent(const DataFileArgument& file) {
+  RequireDataFile(file.Path());
   InsultData store;
   FileException error(FileException::none, -1, "");
-  if (!store.Load(path, &error)) throw CommandError(error.GetErrorMessage());
-  if (!store.IsCurrentVersion()) throw ObsoleteDataFile(path);
+  bool loaded = false;
+  try {
+    loaded = store.Load(file.Path(), &error);
+  } catch (const std::exception& failure) {
+    throw CommandError(file.Describe(DescribeFailure(failure)));
+  }
+  if (!loaded) throw CommandError(file.Describe(error.GetErrorMessage()));
+  if (!store.IsCurrentVersion()) throw ObsoleteDataFile(file.Describe(file.Path()));
   return store;
+}
+
+// Saves the store to path, or for "-" to standard output by way of a temporary directory, since
+// a data file is written whole before it is handed on.
+void SaveStore(InsultData& store, const std::string& path) {
+  FileException error;
+  if (path != kStandardStream) {
+    if (!store.Save(path, &error)) throw CommandError(error.GetErrorMessage());
+    return;
+  }
+  const std::string dir = MakeTemporaryDirectory();
+  struct Remove {
+    std::string dir;
+    ~Remove() {
+      std::error_code ignored;
+      fs::remove_all(dir, ignored);
+    }
+  } remove{dir};
+  const std::string temporary = dir + "/" + kStandardOutputName;
+  const auto describe = [&](std::string message) {
+    for (auto at = message.find(temporary); at != std::string::npos;
+         at = message.find(temporary, at)) {
+      message.replace(at, temporary.size(), kStandardOutputName);
+    }
+    return message;
+  };
+  bool saved = false;
+  try {
+    saved = store.Save(temporary, &error);
+  } catch (const std::exception& failure) {
+    throw CommandError(describe(DescribeFailure(failure)));
+  }
+  if (!saved) throw CommandError(describe(error.GetErrorMessage()));
+  WriteStandardOutput(ReadWholeFile(temporary));
 }
 
 // Writes text to path through a temporary file, or to standard output for "-".
 void WriteOutput(const std::string& path, const std::string& text) {
-  if (path == "-") {
+  if (path == kStandardStream) {
     WriteStandardOutput(text);
     return;
   }
@@ -94,17 +175,10 @@ void WriteOutput(const std::string& path, const std::string& text) {
 }  // namespace
 
 int RunPack(Arguments args) {
-  std::vector<std::string> inputs;
-  std::string output;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o" || args[i] == "--output") {
-      output = OptionValue(args, i);
-    } else if (args[i].size() > 1 && args[i].front() == '-') {
-      throw UsageError("pack: unknown option " + std::string(args[i]));
-    } else {
-      inputs.emplace_back(args[i]);
-    }
-  }
+  const FilesArguments parsed = ParseFilesArguments("pack", kPackUsage, args);
+  if (parsed.status) return *parsed.status;
+  const std::vector<std::string>& inputs = parsed.inputs;
+  const std::string& output = parsed.output;
   if (inputs.empty()) throw UsageError("pack: no word-list files given");
   if (output.empty()) throw UsageError("pack: no output file given (-o FILE)");
 
@@ -120,71 +194,78 @@ int RunPack(Arguments args) {
     words += list.size();
     store.SetList(key, std::move(list));
   }
-  FileException error;
-  if (!store.Save(output, &error)) throw CommandError(error.GetErrorMessage());
-  WriteStandardOutput(output + ": " + std::to_string(store.Keys().size()) + " lists, " +
-                      std::to_string(words) + " words\n");
+  SaveStore(store, output);
+  // The summary must not mix with a data file on standard output.
+  const std::string summary = (output == kStandardStream ? kStandardOutputName : output) + ": " +
+                              std::to_string(store.Keys().size()) + " lists, " +
+                              std::to_string(words) + " words\n";
+  if (output == kStandardStream) {
+    std::fputs(summary.c_str(), stderr);
+  } else {
+    WriteStandardOutput(summary);
+  }
   return 0;
 }
 
 int RunUnpack(Arguments args) {
-  std::string input;
-  std::string output;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o" || args[i] == "--output") {
-      output = OptionValue(args, i);
-    } else if (args[i].size() > 1 && args[i].front() == '-') {
-      throw UsageError("unpack: unknown option " + std::string(args[i]));
-    } else if (input.empty()) {
-      input = args[i];
-    } else {
-      throw UsageError("unpack: only one data file can be unpacked at a time");
-    }
+  const FilesArguments parsed = ParseFilesArguments("unpack", kUnpackUsage, args);
+  if (parsed.status) return *parsed.status;
+  if (parsed.inputs.size() > 1) {
+    throw UsageError("unpack: only one data file can be unpacked at a time");
   }
+  const std::string input = parsed.inputs.empty() ? "" : parsed.inputs.front();
+  const std::string& output = parsed.output;
   if (input.empty()) throw UsageError("unpack: no data file given");
   if (output.empty()) throw UsageError("unpack: no output file given (-o FILE, - for stdout)");
 
   RefuseSameFile({input}, output);
-  const InsultData store = LoadCurrent(input);
+  const DataFileArgument file(input);
+  const InsultData store = LoadCurrent(file);
   std::map<ListKey, WordList> lists;
   for (const ListKey key : store.Keys()) lists[key] = store.GetList(key);
   std::string text;
   try {
     text = WriteWordListSource(lists);
   } catch (const WordListSourceError& error) {
-    throw CommandError(input + ": " + error.what());
+    throw CommandError(file.Describe(file.Path()) + ": " + error.what());
   }
   WriteOutput(output, text);
   return 0;
 }
 
 int RunInfo(Arguments args) {
-  if (args.size() != 1 || (args[0].size() > 1 && args[0].front() == '-')) {
-    throw UsageError("info: give exactly one data file");
-  }
-  const std::string path(args[0]);
+  const ParsedArguments parsed = ParseArguments("info", {}, args);
+  if (parsed.help) return ShowHelp(CommandHelp(kInfoUsage));
+  if (parsed.version) return ShowVersion();
+  if (parsed.operands.size() != 1) throw UsageError("info: give exactly one data file");
+  const DataFileArgument file(parsed.operands.front());
+  const std::string& path = file.Path();
 
   // The version word first: an obsolete file is still worth describing.
   RequireDataFile(path);
   std::uint16_t version = 0;
   {
-    DataFile file;
     FileException error;
-    if (!file.Open(path, DataFile::Mode::read, &error)) {
-      throw CommandError(error.GetErrorMessage());
+    DataFile data;
+    if (!data.Open(path, DataFile::Mode::read, &error)) {
+      throw CommandError(file.Describe(error.GetErrorMessage()));
     }
-    Archive archive(file, Archive::Mode::load);
-    version = archive.ReadU16();
+    try {
+      Archive archive(data, Archive::Mode::load);
+      version = archive.ReadU16();
+    } catch (const std::exception& failure) {
+      throw CommandError(file.Describe(DescribeFailure(failure)));
+    }
   }
   std::ostringstream out;
-  out << path << "\n";
+  out << file.Describe(path) << "\n";
   if (version != InsultData::kCurrentVersion) {
     out << "  format version " << version << ": obsolete or incompatible (current is "
         << InsultData::kCurrentVersion << ")\n";
     WriteStandardOutput(out.str());
     return 0;
   }
-  const InsultData store = LoadCurrent(path);
+  const InsultData store = LoadCurrent(file);
   const auto keys = store.Keys();
   out << "  format version " << version << " (current)\n";
   out << "  " << keys.size() << (keys.size() == 1 ? " list\n" : " lists\n");

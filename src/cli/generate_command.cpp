@@ -1,39 +1,56 @@
-// generate: loads the data file through the engine, as the desktop program does, and prints the
-// engine's text for the given style, count and seed as UTF-8 lines.
+// generate and styles: load the data file through the engine, as the desktop program does, and
+// print the engine's text for the given style, count and seed as UTF-8 lines, or what the styles
+// offer.
 #include "cli/generate_command.h"
 
-#include <algorithm>
-#include <cerrno>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
-#include <ctime>
-#include <iostream>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "data/code_page.h"
+#include "cli/insult_writer.h"
+#include "cli/option_parser.h"
+#include "cli/system.h"
+#include "cli/usage.h"
 #include "data/data_file_location.h"
 #include "engine/combination_label.h"
 #include "engine/insult_engine.h"
 #include "engine/random.h"
+#include "settings/profile_keys.h"
+#include "settings/profile_settings.h"
 
 namespace scornsmith::cli {
 
-const char kGenerateUsage[] =
-    "  scornsmith-cli [generate] [-s STYLE] [-n COUNT] [--lowercase] [--seed N] [-d FILE]\n"
-    "                 [--combinations]\n"
-    "      Print COUNT insults (1 to 32767, default 1) of STYLE: arabian, shakespearean\n"
-    "      (the default) or modern. --lowercase leaves the lead word in lower case;\n"
-    "      --seed fixes the random sequence (default: the current time); -d names the data\n"
-    "      file (default: insultdata.dat here, else the installed one); --combinations\n"
-    "      prints how many combinations the style offers instead.\n";
-
 namespace {
 
-constexpr const char* kStyleNames[kStyleCount] = {"arabian", "shakespearean", "modern"};
-constexpr const char* kStyleTitles[kStyleCount] = {"Arabian", "Shakespearean", "Modern"};
+// The names of a style drawn for each insult.
+constexpr std::string_view kRandomStyleNames[] = {"random", "any"};
+
+// The offensiveness level at which the window offers the Modern tab.
+constexpr std::int32_t kModernLevel = 1;
+
+// The places of each option in kGenerateOptions and kStylesOptions.
+enum GenerateOption {
+  kStyle,
+  kCount,
+  kLowercase,
+  kSeed,
+  kPrintSeed,
+  kData,
+  kOffensive,
+  kCombinations
+};
+constexpr OptionEntry kGenerateOptions[] = {
+    {"style", 's', true},      {"count", 'n', true},          {"lowercase", '\0', false},
+    {"seed", '\0', true},      {"print-seed", '\0', false},   {"data", 'd', true},
+    {"offensive", 'o', false}, {"combinations", '\0', false},
+};
+enum StylesOption { kStylesData, kStylesOffensive };
+constexpr OptionEntry kStylesOptions[] = {{"data", 'd', true}, {"offensive", 'o', false}};
 
 // A whole decimal number from 0 to max, or nothing.
 std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t max) {
@@ -44,114 +61,191 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text, std::uint64_t ma
   return value;
 }
 
-StyleIndex ParseStyle(std::string_view text) {
-  for (StyleIndex style = 0; style < kStyleCount; ++style) {
-    if (text == kStyleNames[style]) return style;
+std::string Lowercase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The style a name means, or nothing for a name of the random style.
+std::optional<StyleIndex> ParseStyle(std::string_view text) {
+  const std::string name = Lowercase(text);
+  if (const auto style = FindStyle(name)) return style;
+  for (const std::string_view random : kRandomStyleNames) {
+    if (name == random) return std::nullopt;
   }
   throw UsageError("unknown style '" + std::string(text) +
-                   "' (choose arabian, shakespearean or modern)");
+                   "' (choose arabian, shakespearean, modern or random)");
 }
 
-}  // namespace
-
-GenerateOptions ParseGenerateOptions(Arguments args) {
-  GenerateOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    // "--name=value" is the same as "--name value".
-    std::optional<std::string_view> inlineValue;
-    if (arg.starts_with("--")) {
-      if (const auto equals = arg.find('='); equals != std::string_view::npos) {
-        inlineValue = arg.substr(equals + 1);
-        arg = arg.substr(0, equals);
-      }
-    }
-    const auto value = [&]() -> std::string_view {
-      return inlineValue ? *inlineValue : OptionValue(args, i);
-    };
-    const auto flag = [&] {
-      if (inlineValue) throw UsageError("option " + std::string(arg) + " takes no value");
-    };
-    if (arg == "-s" || arg == "--style") {
-      options.style = ParseStyle(value());
-    } else if (arg == "-n" || arg == "--count") {
-      const std::string_view text = value();
-      const auto count = ParseNumber(text, 32767);
-      if (!count || *count == 0) {
-        throw UsageError("count '" + std::string(text) + "' is not a number from 1 to 32767");
-      }
-      options.count = static_cast<std::int16_t>(*count);
-    } else if (arg == "--seed") {
-      const std::string_view text = value();
-      const auto seed = ParseNumber(text, UINT32_MAX);
-      if (!seed) {
-        throw UsageError("seed '" + std::string(text) + "' is not a number from 0 to 4294967295");
-      }
-      options.seed = static_cast<std::uint32_t>(*seed);
-    } else if (arg == "-d" || arg == "--data") {
-      options.dataFile = std::string(value());
-      if (options.dataFile.empty())
-        throw UsageError("option " + std::string(arg) + " needs a file");
-    } else if (arg == "--lowercase") {
-      flag();
-      options.capitalise = false;
-    } else if (arg == "--combinations") {
-      flag();
-      options.combinations = true;
-    } else {
-      throw UsageError("generate: unknown argument '" + std::string(args[i]) + "'");
-    }
-  }
-  return options;
+std::string DataFileOption(std::string_view value) {
+  if (value.empty()) throw UsageError("option '--data' needs a file");
+  return std::string(value);
 }
 
-namespace {
+// Whether the Modern style may be used: asked for on the command line, or allowed by the
+// offensiveness level in the desktop program's profile file.
+bool ModernAllowed(bool offensive) {
+  if (offensive) return true;
+  return ProgramSettings().ReadInt(kSettingsSection, kLevelKey.name, kLevelKey.defaultValue) ==
+         kModernLevel;
+}
 
 // Loads the data file into the engine, or throws CommandError naming the file and the reason.
-void Load(InsultEngine& engine, const std::string& path) {
+void Load(InsultEngine& engine, const std::string& given) {
+  const DataFileArgument file(LocateDataFile(given));
+  const std::string& path = file.Path();
+  RequireDataFile(path);
   FileException error(FileException::none, -1, "");
-  const bool loaded = engine.LoadData(path, &error);
-  if (!engine.LoadFailure().empty()) {
-    const std::string& failure = engine.LoadFailure();
-    throw CommandError(failure.find(path) != std::string::npos ? failure : path + ": " + failure);
+  engine.LoadData(path, &error);
+  const DataLoadOutcome& outcome = engine.LoadOutcome();
+  switch (outcome.result) {
+    case DataLoadOutcome::Result::loaded:
+      return;
+    case DataLoadOutcome::Result::brokenOff:
+      throw CommandError(file.Describe(outcome.text.find(path) != std::string::npos
+                                           ? outcome.text
+                                           : path + ": " + outcome.text));
+    case DataLoadOutcome::Result::notOpened: {
+      std::string message = file.Describe(outcome.text);
+      if (given.empty() && error.cause == FileException::fileNotFound) {
+        message += " It was looked for in the current directory and as " +
+                   InstalledDataFile(ExecutablePath()).string() + ".";
+      }
+      throw CommandError(message);
+    }
+    case DataLoadOutcome::Result::obsolete:
+      throw ObsoleteDataFile(file.Describe(path));
   }
-  if (!loaded) throw CommandError(error.GetErrorMessage());
-  if (!engine.DataVersionOk()) throw ObsoleteDataFile(path);
 }
 
 // A slot without words would print "????"; the data file is then unfit for this style.
-void RequireWords(const InsultEngine& engine, StyleIndex style, const std::string& path) {
+void RequireWords(const InsultEngine& engine, StyleIndex style, const std::string& given) {
   const auto& lists = engine.Generator(style)->SlotLists();
   for (std::size_t slot = 0; slot < lists.size(); ++slot) {
     if (lists[slot].empty()) {
-      throw CommandError(path + ": no words for slot " + std::to_string(slot + 1) + " of " +
-                         std::to_string(lists.size()) + " of the " + kStyleTitles[style] +
+      const std::string name = given == kStandardStream ? "standard input" : LocateDataFile(given);
+      throw CommandError(name + ": no words for slot " + std::to_string(slot + 1) + " of " +
+                         std::to_string(lists.size()) + " of the " + kStyles[style].keys.name +
                          " style");
     }
   }
 }
 
-// The engine's text as the terminal expects it: "\n" line ends, UTF-8, no control characters.
-std::string ToOutput(std::string_view text) {
-  return Cp1252ToUtf8(WithoutControls(ToLfLineBreaks(text)));
-}
-
 }  // namespace
+
+GenerateOptions ParseGenerateOptions(Arguments args) {
+  const ParsedArguments parsed = ParseArguments("", kGenerateOptions, args);
+  GenerateOptions options;
+  options.help = parsed.help;
+  options.version = parsed.version;
+  if (options.help || options.version) return options;
+  if (!parsed.operands.empty()) {
+    throw UsageError("generate: unexpected argument '" + parsed.operands.front() + "'");
+  }
+  for (const GivenOption& given : parsed.options) {
+    const std::string& value = given.value;
+    switch (given.entry) {
+      case kStyle: {
+        const auto style = ParseStyle(value);
+        options.randomStyle = !style;
+        if (style) options.style = *style;
+        break;
+      }
+      case kCount: {
+        const auto count = ParseNumber(value, 32767);
+        if (!count || *count == 0) {
+          throw UsageError("count '" + value + "' is not a number from 1 to 32767");
+        }
+        options.count = static_cast<std::int16_t>(*count);
+        break;
+      }
+      case kSeed: {
+        const auto seed = ParseNumber(value, UINT32_MAX);
+        if (!seed) {
+          throw UsageError("seed '" + value + "' is not a number from 0 to 4294967295");
+        }
+        options.seed = static_cast<std::uint32_t>(*seed);
+        break;
+      }
+      case kData:
+        options.dataFile = DataFileOption(value);
+        break;
+      case kLowercase:
+        options.capitalise = false;
+        break;
+      case kPrintSeed:
+        options.printSeed = true;
+        break;
+      case kOffensive:
+        options.offensive = true;
+        break;
+      case kCombinations:
+        options.combinations = true;
+        break;
+    }
+  }
+  return options;
+}
 
 int RunGenerate(Arguments args) {
   const GenerateOptions options = ParseGenerateOptions(args);
-  const std::string path = LocateDataFile(options.dataFile);
-  RequireDataFile(path);
+  if (options.help) return ShowHelp(ToolHelp());
+  if (options.version) return ShowVersion();
+  // The profile file is read only when the answer matters.
+  const bool modernAllowed =
+      (options.randomStyle || options.style == kModernStyle) && ModernAllowed(options.offensive);
+  if (!options.randomStyle && options.style == kModernStyle && !modernAllowed) {
+    throw UsageError(
+        "the Modern style needs -o (--offensive), or the offensiveness level that offers it in "
+        "Scornsmith's options");
+  }
   InsultEngine engine;
-  Load(engine, path);
+  Load(engine, options.dataFile);
   engine.SetStyle(options.style);
   if (options.combinations) {
     WriteStandardOutput(FormatCombinationLabel(engine.CombinationCount()) + "\n");
     return 0;
   }
-  RequireWords(engine, options.style, path);
-  SeedRandom(options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr)));
-  WriteStandardOutput(ToOutput(engine.Generate(options.count, options.capitalise)));
+  // A style drawn for each insult is one of those the user may see.
+  std::vector<StyleIndex> used = {options.style};
+  if (options.randomStyle) {
+    used = {kArabianStyle, kShakespeareanStyle};
+    if (modernAllowed) used.push_back(kModernStyle);
+  }
+  for (const StyleIndex style : used) RequireWords(engine, style, options.dataFile);
+  const std::uint32_t seed = options.seed ? *options.seed : SystemSeed();
+  if (options.printSeed) std::fprintf(stderr, "seed %u\n", static_cast<unsigned>(seed));
+  SeedRandom(seed);
+  InsultWriter writer(engine, options.capitalise, used);
+  writer.Write(options.count, options.style,
+               options.randomStyle ? static_cast<int>(used.size()) : 0);
+  writer.Finish();
+  return 0;
+}
+
+int RunStyles(Arguments args) {
+  const ParsedArguments parsed = ParseArguments("styles", kStylesOptions, args);
+  if (parsed.help) return ShowHelp(CommandHelp(kStylesUsage));
+  if (parsed.version) return ShowVersion();
+  if (!parsed.operands.empty()) {
+    throw UsageError("styles: unexpected argument '" + parsed.operands.front() + "'");
+  }
+  std::string dataFile;
+  bool offensive = false;
+  for (const GivenOption& given : parsed.options) {
+    if (given.entry == kStylesData) dataFile = DataFileOption(given.value);
+    if (given.entry == kStylesOffensive) offensive = true;
+  }
+  const int shown = ModernAllowed(offensive) ? kStyleCount : kModernStyle;
+  InsultEngine engine;
+  Load(engine, dataFile);
+  std::string lines;
+  for (StyleIndex style = 0; style < shown; ++style) {
+    lines += std::string(kStyles[style].commandName) + "\t" + kStyles[style].leadWord + "\t" +
+             std::to_string(engine.Generator(style)->CombinationCount()) + "\n";
+  }
+  WriteStandardOutput(lines);
   return 0;
 }
 

@@ -1,14 +1,14 @@
 // scornsmith-cli: prints insults, and packs word lists into data files and unpacks them again.
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string_view>
 #include <vector>
 
 #include "cli/command.h"
 #include "cli/data_commands.h"
 #include "cli/generate_command.h"
+#include "cli/usage.h"
 #include "data/exceptions.h"
-#include "scornsmith/build_config.h"
 
 namespace scornsmith::cli {
 namespace {
@@ -19,40 +19,19 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
-    {"generate", &RunGenerate},
-    {"pack", &RunPack},
-    {"unpack", &RunUnpack},
-    {"info", &RunInfo},
+    {"generate", &RunGenerate}, {"styles", &RunStyles}, {"pack", &RunPack},
+    {"unpack", &RunUnpack},     {"info", &RunInfo},
 };
-
-constexpr char kUsage[] =
-    "  scornsmith-cli pack INPUT... -o FILE\n"
-    "      Build a data file from word-list files, or from every *.words file of a\n"
-    "      directory in name order.\n"
-    "  scornsmith-cli unpack FILE -o OUTPUT.words\n"
-    "      Write a data file's lists as one word-list file (- for standard output).\n"
-    "  scornsmith-cli info FILE\n"
-    "      Show a data file's format version and each list's key and word count.\n"
-    "  scornsmith-cli --help | --version\n";
 
 int Run(const std::vector<std::string_view>& args) {
   // With no subcommand, or options first, the tool prints insults.
-  if (args.empty()) return RunGenerate(args);
-  const std::string_view first = args[0];
-  if (first == "--help" || first == "-h" || first == "help") {
-    WriteStandardOutput(std::string("Usage:\n") + kGenerateUsage + kUsage);
-    return 0;
-  }
-  if (first == "--version") {
-    WriteStandardOutput(std::string(kProgramName) + " " + build::kVersion + "\n");
-    return 0;
-  }
-  if (first.starts_with("-")) return RunGenerate(args);
+  if (args.empty() || args[0].starts_with("-")) return RunGenerate(args);
+  if (args[0] == "help") return ShowHelp(ToolHelp());
   const Arguments rest(args.data() + 1, args.size() - 1);
   for (const auto& command : kSubcommands) {
-    if (command.name == first) return command.run(rest);
+    if (command.name == args[0]) return command.run(rest);
   }
-  throw UsageError("unknown command '" + std::string(first) + "'");
+  throw UsageError("unknown command '" + std::string(args[0]) + "'");
 }
 
 }  // namespace
@@ -64,14 +43,14 @@ int main(int argc, char** argv) {
   try {
     return Run(args);
   } catch (const UsageError& error) {
-    std::cerr << kProgramName << ": " << error.what() << "\n"
-              << "Try '" << kProgramName << " --help' for more information.\n";
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,
+                 error.what(), kProgramName);
     return kExitUsage;
   } catch (const std::exception& error) {
-    std::cerr << kProgramName << ": " << scornsmith::DescribeFailure(error) << "\n";
+    std::fprintf(stderr, "%s: %s\n", kProgramName, scornsmith::DescribeFailure(error).c_str());
     return kExitFailure;
   } catch (...) {
-    std::cerr << kProgramName << ": unexpected failure\n";
+    std::fprintf(stderr, "%s: unexpected failure\n", kProgramName);
     return kExitFailure;
   }
 }

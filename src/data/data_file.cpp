@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 
 #include "files/file_replace.h"
@@ -31,8 +32,6 @@ int NotADataFile(int fd, struct stat& info) {
 
 }  // namespace
 
-DataFile::DataFile() = default;
-
 DataFile::~DataFile() { Close(); }
 
 bool DataFile::Open(const std::string& name, Mode mode, FileException* error) {
@@ -53,7 +52,7 @@ bool DataFile::Open(const std::string& name, Mode mode, FileException* error) {
   } else {
     auto replacement = std::make_unique<FileReplacement>();
     if (const int code = replacement->Begin(name)) return Fail(error, code, name);
-    replacement_ = std::move(replacement);
+    replacement_ = replacement.release();
     size_ = 0;
   }
   mode_ = mode;
@@ -87,7 +86,8 @@ void DataFile::Write(const char* bytes, std::size_t count) {
 void DataFile::Commit() {
   if (mode_ != Mode::write || !replacement_) return;
   const int code = replacement_->Commit();
-  replacement_.reset();
+  delete replacement_;
+  replacement_ = nullptr;
   if (code != 0) ThrowSystemError(code);
 }
 
@@ -96,7 +96,8 @@ void DataFile::Close() {
     ::close(fd_);
     fd_ = -1;
   }
-  replacement_.reset();
+  delete replacement_;
+  replacement_ = nullptr;
 }
 
 void DataFile::ThrowSystemError(int error) const {

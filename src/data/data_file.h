@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "data/exceptions.h"
@@ -17,7 +16,7 @@ class DataFile {
  public:
   enum class Mode { read, write };
 
-  DataFile();
+  DataFile() = default;
   DataFile(const DataFile&) = delete;
   DataFile& operator=(const DataFile&) = delete;
   ~DataFile();  // closes the file; an unfinished write is discarded
@@ -42,7 +41,9 @@ class DataFile {
   [[noreturn]] void ThrowSystemError(int error) const;
 
   int fd_ = -1;
-  std::unique_ptr<FileReplacement> replacement_;
+  // The write in progress, owned; POSIX only (Windows moves its own temporary, tempName_).
+  FileReplacement* replacement_ = nullptr;
+  std::string tempName_;
   Mode mode_ = Mode::read;
   std::string name_;
   std::uint64_t size_ = 0;

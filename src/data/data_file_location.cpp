@@ -9,26 +9,23 @@ namespace scornsmith {
 
 namespace fs = std::filesystem;
 
+fs::path InstalledDataFile(const fs::path& executable) {
+  return (executable.parent_path() / kInstalledDataFile).lexically_normal();
+}
+
 std::string LocateDataFile(const std::string& given, const fs::path& executable) {
   if (!given.empty()) return given;
   std::error_code error;
   if (fs::is_regular_file(kDefaultDataFileName, error)) return kDefaultDataFileName;
   if (!executable.empty()) {
-    const fs::path installed = executable.parent_path() / kInstalledDataFile;
-    if (fs::is_regular_file(installed, error)) return installed.lexically_normal().string();
+    const fs::path installed = InstalledDataFile(executable);
+    if (fs::is_regular_file(installed, error)) return installed.string();
   }
   return kDefaultDataFileName;
 }
 
 std::string LocateDataFile(const std::string& given) {
   return LocateDataFile(given, ExecutablePath());
-}
-
-fs::path ExecutablePath() {
-  std::error_code error;
-  fs::path path = fs::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return path;
 }
 
 }  // namespace scornsmith

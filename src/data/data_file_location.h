@@ -7,8 +7,12 @@
 
 namespace scornsmith {
 
-// The data file's place in an installed tree, relative to the directory of the executable.
-inline constexpr char kInstalledDataFile[] = "../share/scornsmith/insultdata.dat";
+// The data file's place in an installed tree, relative to the directory of the executable:
+// beside it on Windows, in the shared data directory elsewhere.
+extern const char kInstalledDataFile[];
+
+// The installed copy for executable, whether or not it exists.
+std::filesystem::path InstalledDataFile(const std::filesystem::path& executable);
 
 // The file to open: given when it is not empty; otherwise "insultdata.dat" when the current
 // directory holds one; otherwise the installed copy beside executable when that exists;
@@ -17,7 +21,7 @@ std::string LocateDataFile(const std::string& given, const std::filesystem::path
 // The same for the running program.
 std::string LocateDataFile(const std::string& given);
 
-// The running program's own file, through /proc/self/exe; empty when the system does not say.
+// The running program's own file; empty when the system does not say.
 std::filesystem::path ExecutablePath();
 
 }  // namespace scornsmith

@@ -111,7 +111,9 @@ int FileException::CauseFromErrno(int error) {
     case EDEADLK:
       return lockViolation;
     case ENOSPC:
+#ifdef EDQUOT  // not on Windows
     case EDQUOT:
+#endif
     case EFBIG:
       return diskFull;
     default:

@@ -97,10 +97,12 @@ class SourceParser {
       return;
     }
     if (current_ == nullptr) Fail("a word before the first [N] list header");
+    // The line is not blank, and its first and last bytes are those of the word: a backslash and
+    // blanks are the same bytes in both code pages.
     std::string word = std::move(*converted);
-    if (word.front() == '\\') {
+    if (line.front() == '\\') {
       word.erase(0, 1);
-    } else if (IsBlank(word.front()) || IsBlank(word.back())) {
+    } else if (IsBlank(line.front()) || IsBlank(line.back())) {
       Fail("the word starts or ends with a blank (start the line with \\ to keep it)");
     }
     if (const auto control = FindControl(word, true)) Fail(*control);
@@ -182,16 +184,10 @@ void ReadWordListSource(std::istream& in, const std::string& fileName, WordListS
 }
 
 std::string DescribeListKey(ListKey key) {
-  struct Style {
-    const char* name;
-    ListKey first;
-    ListKey slots;
-  };
-  static constexpr Style kStyles[] = {{"Shakespearean", 0, 3}, {"Modern", 3, 4}, {"Arabian", 7, 5}};
-  for (const auto& style : kStyles) {
-    if (key >= style.first && key < style.first + style.slots) {
-      return std::string(style.name) + ", slot " + std::to_string(key - style.first + 1) + " of " +
-             std::to_string(style.slots);
+  for (const StyleKeys& style : kStyleKeys) {
+    if (key >= style.firstKey && key < style.firstKey + style.slots) {
+      return std::string(style.name) + ", slot " + std::to_string(key - style.firstKey + 1) +
+             " of " + std::to_string(style.slots);
     }
   }
   return {};

@@ -48,22 +48,27 @@ InsultEngine::~InsultEngine() = default;
 bool InsultEngine::LoadData(FileException* error) { return LoadData(std::string(), error); }
 
 bool InsultEngine::LoadData(const std::string& fileName, FileException* error) {
-  loadFailure.clear();
+  FileException ownRecord(FileException::none, -1, std::string());
+  FileException& record = error != nullptr ? *error : ownRecord;
+  using Result = DataLoadOutcome::Result;
+  outcome = {};
   InsultData store;
   bool loaded = false;
   try {
-    loaded = store.Load(fileName, error);
+    loaded = store.Load(fileName, &record);
+    if (!loaded) outcome = {Result::notOpened, record.GetErrorMessage()};
   } catch (const std::exception& failure) {
     // Keep nothing from a file that broke off: the lists read before the failure would give a
     // style that works and others that only show "????".
     store.RemoveAll();
-    loadFailure = DescribeWithName(failure, store.FileName());
-    if (error != nullptr) *error = RecordFor(failure, store.FileName());
+    outcome = {Result::brokenOff, DescribeWithName(failure, store.FileName())};
+    record = RecordFor(failure, store.FileName());
   }
   generators[kArabianStyle] = std::make_unique<ArabianGenerator>(store);
   generators[kShakespeareanStyle] = std::make_unique<ShakespeareanGenerator>(store);
   generators[kModernStyle] = std::make_unique<ModernGenerator>(store);
-  dataVersionOk = loadFailure.empty() && store.IsCurrentVersion();
+  dataVersionOk = outcome.result != Result::brokenOff && store.IsCurrentVersion();
+  if (loaded) outcome.result = dataVersionOk ? Result::loaded : Result::obsolete;
   return loaded;
 }
 

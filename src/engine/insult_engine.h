@@ -12,6 +12,20 @@
 
 namespace scornsmith {
 
+// What the last LoadData came to, for each program to word its own way.
+struct DataLoadOutcome {
+  enum class Result {
+    loaded,     // a current file, read whole
+    notOpened,  // the file could not be opened (also before any LoadData)
+    brokenOff,  // the read broke off part-way; nothing of the file is kept
+    obsolete,   // a file of another format version; nothing of it is read
+  };
+  Result result = Result::notOpened;
+  // For notOpened and brokenOff, why, naming the file; empty otherwise. A read that broke off
+  // is told in the failure's own words, which can say more than the file-error record's causes.
+  std::string text;
+};
+
 class InsultEngine {
  public:
   InsultEngine();
@@ -22,7 +36,7 @@ class InsultEngine {
   // Reads the data file (empty name: "insultdata.dat" in the current directory) and builds the
   // three generators, which exist afterwards whatever happened. False when the file could not
   // be opened or its read broke off; error, when given, then says why and names the file, and
-  // the generators hold no words.
+  // the generators hold no words. LoadOutcome() tells what happened.
   bool LoadData(FileException* error);
   bool LoadData(const std::string& fileName, FileException* error);
 
@@ -40,9 +54,7 @@ class InsultEngine {
   int HistorySize() const;
 
   bool DataVersionOk() const { return dataVersionOk; }
-  // The full text of the failure that broke off the last LoadData's read (it can say more than
-  // the file-error record's causes do); empty when the read did not break off.
-  const std::string& LoadFailure() const { return loadFailure; }
+  const DataLoadOutcome& LoadOutcome() const { return outcome; }
   // The generator of a style; null before LoadData.
   const InsultGenerator* Generator(StyleIndex style) const;
 
@@ -52,7 +64,7 @@ class InsultEngine {
   bool dataVersionOk = false;
   std::array<std::unique_ptr<InsultGenerator>, kStyleCount> generators;
   StyleIndex currentStyle = kArabianStyle;
-  std::string loadFailure;
+  DataLoadOutcome outcome;
 };
 
 }  // namespace scornsmith

@@ -12,18 +12,19 @@
 #include "data/insult_data.h"
 #include "data/word_list.h"
 #include "engine/generation_history.h"
+#include "engine/style.h"
 
 namespace scornsmith {
 
-// 0 Arabian, 1 Shakespearean, 2 Modern: the generator's place in the engine and its tab.
-using StyleIndex = std::int32_t;
-inline constexpr StyleIndex kArabianStyle = 0;
-inline constexpr StyleIndex kShakespeareanStyle = 1;
-inline constexpr StyleIndex kModernStyle = 2;
-inline constexpr int kStyleCount = 3;
-
 // The word that stands in for a draw from an empty list.
 inline constexpr char kEmptyListWord[] = "????";
+
+// The template of a style's insults: its lead word, capitalised or not, then " %s" per slot.
+std::string StylePattern(StyleIndex style, bool capitalise);
+
+// Fills each "%s" of pattern, searched from the start, with a word drawn from the next list of
+// lists ("????" for an empty list, without a draw), and appends the insult to out.
+void ComposeInsult(std::span<const WordList> lists, std::string_view pattern, std::string& out);
 
 class InsultGenerator {
  public:
@@ -53,9 +54,9 @@ class InsultGenerator {
   const std::vector<WordList>& SlotLists() const { return slotLists; }
 
  protected:
-  // Replaces the lists with the store's list under each key, in slot order, then counts the
-  // combinations.
-  void CopyLists(const InsultData& store, std::span<const ListKey> keys);
+  // Replaces the lists with the store's list under each of the style's keys, in slot order,
+  // then counts the combinations.
+  void CopyLists(const InsultData& store, const StyleKeys& keys);
 
  private:
   std::int64_t combinationCount = 0;
@@ -65,28 +66,31 @@ class InsultGenerator {
   std::size_t meanWordsLength = 0;
 };
 
-class ArabianGenerator final : public InsultGenerator {
+// The generator of one style, its constants read from the style's entry in kStyles; the three
+// styles below differ in nothing else.
+template <StyleIndex style>
+class StyleGenerator : public InsultGenerator {
  public:
-  explicit ArabianGenerator(const InsultData& store);
-  ~ArabianGenerator() override;
-  std::string Generate(std::int16_t count, bool capitalise) override;
-  void LoadLists(const InsultData& store) override;
+  explicit StyleGenerator(const InsultData& store) { StyleGenerator::LoadLists(store); }
+  std::string Generate(std::int16_t count, bool capitalise) override {
+    return ComposeInsults(count, StylePattern(style, capitalise));
+  }
+  void LoadLists(const InsultData& store) override { CopyLists(store, kStyles[style].keys); }
 };
 
-class ShakespeareanGenerator final : public InsultGenerator {
+class ArabianGenerator final : public StyleGenerator<kArabianStyle> {
  public:
-  explicit ShakespeareanGenerator(const InsultData& store);
-  ~ShakespeareanGenerator() override;
-  std::string Generate(std::int16_t count, bool capitalise) override;
-  void LoadLists(const InsultData& store) override;
+  using StyleGenerator::StyleGenerator;
 };
 
-class ModernGenerator final : public InsultGenerator {
+class ShakespeareanGenerator final : public StyleGenerator<kShakespeareanStyle> {
  public:
-  explicit ModernGenerator(const InsultData& store);
-  ~ModernGenerator() override;
-  std::string Generate(std::int16_t count, bool capitalise) override;
-  void LoadLists(const InsultData& store) override;
+  using StyleGenerator::StyleGenerator;
+};
+
+class ModernGenerator final : public StyleGenerator<kModernStyle> {
+ public:
+  using StyleGenerator::StyleGenerator;
 };
 
 }  // namespace scornsmith

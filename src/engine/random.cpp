@@ -11,10 +11,8 @@ thread_local std::uint32_t randomState = 1;
 
 void SeedRandom(std::uint32_t seed) { randomState = seed; }
 
-int DrawRandom() {
-  // Unsigned arithmetic wraps modulo 2^32, which is the rule.
-  randomState = randomState * 214013u + 2531011u;
-  return static_cast<int>((randomState >> 16) & kRandomMax);
-}
+int DrawRandom() { return NextRandom(randomState); }
+
+std::uint32_t RandomState() { return randomState; }
 
 }  // namespace scornsmith

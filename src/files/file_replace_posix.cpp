@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <random>
 #include <string_view>
+#include <utility>
 
 #include "files/file_replace.h"
 
@@ -127,7 +128,8 @@ int Resolve(const std::string& path, std::string& target, bool& openFile) {
     if (length < 0) return errno;
     if (static_cast<std::size_t>(length) == sizeof buffer) return ENAMETOOLONG;
     std::string link(buffer, static_cast<std::size_t>(length));
-    target = link.starts_with('/') ? link : DirectoryOf(target) + "/" + link;
+    if (!link.starts_with('/')) link.insert(0, DirectoryOf(target) + "/");
+    target = std::move(link);
   }
   return ELOOP;
 }

@@ -13,6 +13,9 @@ std::uint32_t ProfileGetString(const char* section, const char* key, const char*
 bool ProfileWriteString(const char* section, const char* key, const char* value,
                         const char* fileName);
 
+// Windows only: the file (UTF-8 path) that the two functions above use for fileName.
+std::string WindowsProfilePath(const char* fileName);
+
 // Why the last ProfileWriteString on this thread that returned false failed, as one line for a
 // person: the file and the cause.
 std::string ProfileWriteFailure(const char* fileName);

@@ -81,7 +81,7 @@ std::uint32_t CopyList(const std::vector<std::string>& names, char* buffer, std:
 }  // namespace
 
 ProfilePath ResolveProfilePath(const std::string& fileName) {
-  if (fileName.find('/') != std::string::npos) return {fileName, {}};
+  if (fileName.find('/') != std::string::npos) return {fileName, {}, {}};
   std::string directory;
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   if (configHome && configHome[0] == '/') {
@@ -92,7 +92,8 @@ ProfilePath ResolveProfilePath(const std::string& fileName) {
     directory = home + "/.config";
   }
   while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
-  return {directory + "/" + fileName, directory};
+  const std::string own = directory + "/" + kProfileDirectoryName;
+  return {own + "/" + fileName, own, directory + "/" + fileName};
 }
 
 std::uint32_t GetPrivateProfileStringA(const char* section, const char* key,

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "scornsmith/build_config.h"
+#include "ui/accessibility.h"
 #include "ui/dialog_builder.h"
 #include "ui/dialog_template.h"
 #include "ui/feedback.h"
@@ -25,17 +26,6 @@ constexpr int kTextId = 1203;
 constexpr int kReadDocumentationId = 1000;
 constexpr int kVisitWebsiteId = 1219;
 constexpr int kMailAuthorId = 1220;
-
-// The edit control breaks lines at LF; a CR before it would show as a stray character.
-std::string WithoutCarriageReturns(const std::string& text) {
-  std::string lf;
-  lf.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    lf.push_back(text[i]);
-  }
-  return lf;
-}
 
 }  // namespace
 
@@ -56,7 +46,14 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
   Create(parent, wxID_ANY, wxString::FromUTF8(layout.caption), wxDefaultPosition, wxDefaultSize,
          TemplateWindowStyle(layout));
   SetClientSize(TemplateClientSize(this, layout));
-  BuildControls(this, layout);
+  const BuiltControls built = BuildControls(this, layout);
+  tabOrder = built.InOrder();
+  // What a screen reader is told beyond the texts: the copyright line labels no control.
+  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+    if (layout.controls[i].kind == "static") SetLabelOfNothing(*tabOrder[i]);
+  }
+  SetAccessibleName(*built.Window(kTextId), "Description");
+  SetAccessibleName(*built.Window(kIconId), "Scornsmith icon");
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
     event.Skip();  // the base dialog's own initialisation runs as well
     OnInitDialog();
@@ -72,6 +69,8 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) {
       EndDialog(wxID_CANCEL);
+    } else if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+      FocusNextInOrder(tabOrder, !event.ShiftDown());
     } else {
       event.Skip();
     }
@@ -87,7 +86,7 @@ void AboutDialog::OnInitDialog() {
     label->SetLabelText(ToWx(nameAndVersion));
   }
   if (auto* box = wxDynamicCast(FindWindow(WxId(kTextId)), wxTextCtrl)) {
-    box->ChangeValue(ToWx(WithoutCarriageReturns(text)));
+    box->ChangeValue(DisplayText(text));
   }
   if (icon.IsOk()) {
     if (auto* picture = wxDynamicCast(FindWindow(WxId(kIconId)), wxStaticBitmap)) {
@@ -101,13 +100,15 @@ void AboutDialog::OnMailAuthor() { MailFeedback(name, version, this); }
 
 void AboutDialog::OnVisitWebsite() { ShellOpen(build::kWebPageAddress, false); }
 
-void AboutDialog::OnReadDocumentation() {
+void AboutDialog::OnReadDocumentation() { ReadDocumentation(name, this); }
+
+void ReadDocumentation(const std::string& name, wxWindow* parent) {
   const std::array<std::string, 4> candidates = {name + ".html", "ReadMe.html", "ReadMe.htm",
                                                  "ReadMe.txt"};
   // any_of stops at the first candidate that opens.
   const bool opened = std::any_of(candidates.begin(), candidates.end(),
                                   [](const std::string& file) { return ShellOpen(file, false); });
-  if (!opened) CurrentPlatform().ShowMessage(this, kNoDocumentationMessage);
+  if (!opened) CurrentPlatform().ShowMessage(parent, kNoDocumentationMessage);
 }
 
 int ShowAbout(const std::string& name, const std::string& version, const std::string& description,

@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 
 #include <string>
+#include <vector>
 
 namespace scornsmith {
 
@@ -30,10 +31,16 @@ class AboutDialog : public wxDialog {
   void OnReadDocumentation();
 
   wxBitmapBundle icon;
+  std::vector<wxWindow*> tabOrder;
   std::string text;
   std::string name;
   std::string version;
 };
+
+// Opens the documentation: the first of "<name>.html", "ReadMe.html", "ReadMe.htm" and
+// "ReadMe.txt" in the current directory that opens with its handler; when none does, says so
+// over parent. The About box's button and the standard help key (F1) both use it.
+void ReadDocumentation(const std::string& name, wxWindow* parent);
 
 // Shows the About box modally over parent and returns how it was closed: wxID_OK from "OK",
 // wxID_CANCEL from Escape or the close box.

@@ -9,6 +9,7 @@
 #endif
 #include <wx/utils.h>
 
+#include "ui/accessibility.h"
 #include "ui/desktop_launch.h"
 #include "ui/wx_text.h"
 
@@ -22,6 +23,11 @@ void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
 #else
   wxMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION);
 #endif
+  // Shown to a screen reader as an alert with its whole message, not as a window of labels.
+  box.Bind(wxEVT_INIT_DIALOG, [&box, &text](wxInitDialogEvent& event) {
+    event.Skip();
+    MarkAsAlert(box, ToWx(text));
+  });
   box.ShowModal();
 }
 

@@ -42,6 +42,12 @@ class BuiltControls {
 BuiltControls BuildControls(wxWindow* parent, const DialogTemplate& dialog,
                             const ImageSource& images = {});
 
+// Moves the keyboard focus from the control holding it to the next (or previous) control of
+// order that can take it now, going round at the ends: Tab and Shift+Tab in the templates'
+// order, which is the tab order. Both toolkits would visit a tab control's strip before the
+// controls on its page, and GTK walks no read-only text box.
+void FocusNextInOrder(const std::vector<wxWindow*>& order, bool forward);
+
 // The template's client size in pixels for window's font.
 wxSize TemplateClientSize(wxWindow* window, const DialogTemplate& dialog);
 

@@ -6,11 +6,6 @@
 #include "scornsmith/build_config.h"
 #include "ui/platform.h"
 
-#ifdef _WIN32
-#include <mapi.h>
-#include <windows.h>
-#endif
-
 namespace scornsmith {
 namespace {
 
@@ -59,53 +54,6 @@ bool ShellOpen(const std::string& target, bool rewriteSpaces) {
   if (rewriteSpaces) ReplaceAll(copy, " ", "%20");
   return CurrentPlatform().OpenWithDefaultHandler(copy);
 }
-
-#ifdef _WIN32
-
-bool SendMailViaMapi(const std::string& recipient, char* subject, const char* body,
-                     bool interactive, wxWindow* parent) {
-  WaitCursor wait;
-  HMODULE library = LoadLibraryA("MAPI32.DLL");
-  if (library == nullptr) {
-    if (interactive) CurrentPlatform().ShowMessage(parent, kMailNotInstalledMessage);
-    return false;
-  }
-  bool result = false;
-  auto send = reinterpret_cast<LPMAPISENDMAIL>(GetProcAddress(library, "MAPISendMail"));
-  if (send != nullptr) {
-    std::vector<char> name(recipient.begin(), recipient.end());
-    name.push_back('\0');
-    MapiRecipDesc to{};
-    to.ulRecipClass = MAPI_TO;
-    to.lpszName = name.data();
-    MapiMessage message{};
-    message.lpszSubject = subject;
-    message.lpszNoteText = const_cast<char*>(body);
-    message.nRecipCount = 1;
-    message.lpRecips = &to;
-    const FLAGS flags = interactive ? (MAPI_LOGON_UI | MAPI_DIALOG) : 0;
-    result = send(0, 0, &message, flags, 0) == SUCCESS_SUCCESS;
-  }
-  FreeLibrary(library);
-  return result;
-}
-
-#else
-
-bool SendMailViaMapi(const std::string& recipient, char* subject, const char* body,
-                     bool interactive, wxWindow* parent) {
-  WaitCursor wait;
-  Platform& platform = CurrentPlatform();
-  if (!platform.MailComposerAvailable()) {
-    if (interactive) platform.ShowMessage(parent, kMailNotInstalledMessage);
-    return false;
-  }
-  // The composer opens a window for the user: it can neither send unattended nor carry a body.
-  if (!interactive || (body != nullptr && *body != '\0')) return false;
-  return platform.ComposeMail(recipient, subject != nullptr ? std::string(subject) : "");
-}
-
-#endif
 
 bool MailFeedback(const std::string& name, const std::string& version, wxWindow* parent) {
   const std::string subject = "Feedback: " + name + " " + version;

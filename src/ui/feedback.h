@@ -30,9 +30,10 @@ std::uint16_t ReplaceAll(std::string& text, const std::string& find,
 bool ShellOpen(const std::string& target, bool rewriteSpaces);
 
 // Composes a mail to recipient with subject for the user to finish and send, under the wait
-// cursor. Without a mail composer it is false and, when interactive, the user is told so first.
-// The composer on this desktop takes no body text, so body must be null or empty; without the
-// user (interactive false) no mail can be sent here, which is false as well.
+// cursor. Without a mail program it is false and, when interactive, the user is told so first.
+// On Windows the mail goes through Simple MAPI, loaded from MAPI32.DLL for the call. Elsewhere
+// the desktop's composer takes it, which carries no body text, so body must be null or empty;
+// without the user (interactive false) no mail can be sent there, which is false as well.
 bool SendMailViaMapi(const std::string& recipient, char* subject, const char* body,
                      bool interactive, wxWindow* parent = nullptr);
 

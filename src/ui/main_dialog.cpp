@@ -8,8 +8,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/code_page.h"
 #include "data/exceptions.h"
@@ -18,7 +21,10 @@
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
+#include "ui/about_dialog.h"
+#include "ui/accessibility.h"
 #include "ui/images.h"
+#include "ui/native_controls.h"
 #include "ui/platform.h"
 #include "ui/window_menu.h"
 #include "ui/wx_text.h"
@@ -40,15 +46,7 @@ constexpr char kObsoleteMessage[] =
     "Obsolete or incompatible insultdata.dat file.  You probably have the beta version\n"
     "Please visit the Scornsmith web page to get a current version";
 
-constexpr const char* kTabTexts[] = {"Arabian", "Shakespearean", "Modern"};
-constexpr int kPictureNumbers[] = {kArabianPicture, kShakespeareanPicture, kModernPicture};
-
-struct Tip {
-  int id;
-  const char* text;
-};
-
-constexpr Tip kTips[] = {
+constexpr TooltipTable::Tip kTips[] = {
     {MainDialog::kAbout, "About Scornsmith.  Also feedback and web page info"},
     {MainDialog::kAgain, "Generate the insult(s)"},
     {MainDialog::kCopy, "Copy to the clipboard as text"},
@@ -59,9 +57,6 @@ constexpr Tip kTips[] = {
     {MainDialog::kStyleTabs, "Select a style"},
     {MainDialog::kMore, "Call up the options tab"},
 };
-
-// The text box shows the platform's line breaks; the shown text keeps its CR LF.
-wxString DisplayText(const std::string& text) { return ToWx(ToLfLineBreaks(text)); }
 
 }  // namespace
 
@@ -92,8 +87,8 @@ bool MainDialog::CreateWindow() {
   // The template's first picture (151) is replaced by ShowStyle before the window is ever
   // shown, so it is not drawn: drawing a picture takes milliseconds of the start-up.
   controls = BuildControls(this, layout);
-  for (int style = 0; style < 3; ++style)
-    stylePictures[style] = ProgramImage(kPictureNumbers[style]);
+  for (StyleIndex style = 0; style < kStyleCount; ++style)
+    stylePictures[style] = ProgramImage(kStyles[style].picture);
   Centre();
 
   Bind(
@@ -133,8 +128,8 @@ bool MainDialog::OnInitDialog() {
   SetIcons(icon);
   SeedRandom(static_cast<std::uint32_t>(time(nullptr)));
 
-  InsertTab(0, kTabTexts[0]);
-  InsertTab(1, kTabTexts[1]);
+  InsertTab(kArabianStyle, kStyles[kArabianStyle].keys.name);
+  InsertTab(kShakespeareanStyle, kStyles[kShakespeareanStyle].keys.name);
 
   if (!options.Create()) {
     CurrentPlatform().ShowMessage(this, kPanelFailedMessage);
@@ -156,44 +151,49 @@ bool MainDialog::OnInitDialog() {
 
   ShowStyle();
 
-  for (const Tip& tip : kTips) toolTips.Add(Control(tip.id), tip.text);
+  toolTips.Add(kTips, [this](int id) { return Control(id); });
+  ConfineTooltipToTabStrip(*StyleTabs());
+  // Names that the controls' own texts do not give a screen reader.
+  SetAccessibleName(*OutputBox(), "Insult");
+  SetAccessibleName(*Control(kBack), "Previous insult");
+  SetAccessibleName(*Control(kForward), "Next insult");
+  SetAccessibleName(*StyleTabs(), "Style");
   toolTips.Activate(options.tooltipsOn != 0);
   Control(kAbout)->SetFocus();
   return true;
 }
 
 void MainDialog::InsertTab(int position, const char* text) {
-  // A tab is a strip entry only: the controls above it are the window's own, so each page is
-  // an empty panel kept beneath them.
+  // Every tab shows the same controls, which the tab control keeps on the selected page.
   auto* page = new wxPanel(StyleTabs());
   changingTabs = true;
   StyleTabs()->InsertPage(static_cast<std::size_t>(position), page, text, false);
   changingTabs = false;
-  page->Lower();
+  // A page has nothing of its own to say: without the controls, it would be a stop.
+  TakeNoFocus(*page);
 }
 
 void MainDialog::LoadData() {
-  FileException error(FileException::none, -1, std::string());
-  bool loaded = false;
-  std::string failure;
+  using Result = DataLoadOutcome::Result;
+  DataLoadOutcome outcome;
   try {
-    loaded = engine.LoadData(&error);
-    failure = engine.LoadFailure();
+    engine.LoadData(nullptr);
+    outcome = engine.LoadOutcome();
   } catch (const std::exception& e) {
     // The engine keeps its styles working whatever the file did; this only names the failure.
-    failure = DescribeFailure(e);
+    outcome = {Result::brokenOff, DescribeFailure(e)};
   }
-  if (!loaded) {
-    std::string description = failure;
-    if (description.empty()) {
-      char buffer[256] = {};
-      error.GetErrorMessage(buffer, 255);
-      description = buffer;
-    }
-    std::string message = kOpenFailedTemplate;
-    message.replace(message.find("%s"), 2, description);
+  if (outcome.result == Result::notOpened || outcome.result == Result::brokenOff) {
+    // The file-error record's text is read into a 255-character buffer, NUL included.
+    const std::string_view description = outcome.result == Result::notOpened
+                                             ? std::string_view(outcome.text).substr(0, 254)
+                                             : std::string_view(outcome.text);
+    const std::string_view layout = kOpenFailedTemplate;
+    const std::size_t at = layout.find("%s");
+    std::string message(layout.substr(0, at));
+    message.append(description).append(layout.substr(at + 2));
     CurrentPlatform().ShowMessage(this, message);
-  } else if (!engine.DataVersionOk()) {
+  } else if (outcome.result == Result::obsolete) {
     CurrentPlatform().ShowMessage(this, kObsoleteMessage);
   }
 }
@@ -205,12 +205,16 @@ wxTextCtrl* MainDialog::OutputBox() const { return controls.Get<wxTextCtrl>(kOut
 void MainDialog::ShowStyle() {
   const int position = StyleTabs()->GetSelection();
   const StyleIndex style = position == 1 ? 1 : position == 2 ? 2 : 0;
-  shownPicture = kPictureNumbers[position >= 0 && position < 3 ? position : 0];
+  shownPicture = kStyles[style].picture;
   auto* picture = controls.Get<wxStaticBitmap>(kPicture);
-  picture->SetBitmap(stylePictures[position >= 0 && position < 3 ? position : 0]);
+  picture->SetBitmap(stylePictures[style]);
+  SetAccessibleName(*picture,
+                    wxString::Format("Picture of the %s style", kStyles[style].keys.name));
   engine.SetStyle(style);
   controls.Get<wxStaticText>(kLabel)->SetLabel(
       ToWx(FormatCombinationLabel(engine.CombinationCount())));
+  // The toolkit pairs a label with the control after it, anew when the controls move pages.
+  SetLabelOfNothing(*Control(kLabel));
   if (engine.HistorySize() != 0) {
     shownText = engine.CurrentText();
     ShowText(false);
@@ -223,21 +227,29 @@ void MainDialog::ShowText(bool generate) {
   options.UpdateData(true);
   if (generate) shownText = engine.Generate(options.insultCount, options.capitalise == 1);
   wxTextCtrl* box = OutputBox();
-  box->ChangeValue(DisplayText(shownText));
+  ShowInTextBox(*box, shownText);
   box->SetInsertionPoint(0);
-  box->ShowPosition(0);
-  UpdateHistoryButtons();
   if (options.insultCount > 6) {
-    // The box shows its last lines; GTK lays the text out later, so the view follows the end
-    // of the text rather than a line count.
-    box->ShowPosition(box->GetLastPosition());
+    ScrollToLastLines(*box, 6);
+  } else {
+    box->ShowPosition(0);
   }
+  UpdateHistoryButtons();
 }
 
 void MainDialog::UpdateHistoryButtons() {
   const int state = engine.HistoryState();
-  Control(kBack)->Enable((state & GenerationHistory::kCannotGoBack) == 0);
-  Control(kForward)->Enable((state & GenerationHistory::kCannotGoForward) == 0);
+  wxWindow* back = Control(kBack);
+  wxWindow* forward = Control(kForward);
+  wxWindow* focus = FindFocus();
+  back->Enable((state & GenerationHistory::kCannotGoBack) == 0);
+  forward->Enable((state & GenerationHistory::kCannotGoForward) == 0);
+  // A history button greyed out under the focus hands it to the other one: GTK would leave the
+  // focus nowhere, and the next Tab would start again at the first control.
+  if ((focus == back || focus == forward) && !focus->IsEnabled()) {
+    wxWindow* other = focus == back ? forward : back;
+    (other->IsEnabled() ? other : Control(kAgain))->SetFocus();
+  }
 }
 
 void MainDialog::OnBack() {
@@ -257,7 +269,14 @@ void MainDialog::OnMoreOrLess() {
   const int panelHeight = options.GetClientSize().y;
   int height = 0;
   if (options.IsShown()) {
-    SetFocus();
+    // The focus leaves the panel for the button that folds it away; set on the window itself
+    // it would be nowhere on GTK.
+    for (wxWindow* focus = FindFocus(); focus; focus = focus->GetParent()) {
+      if (focus == &options) {
+        Control(kMore)->SetFocus();
+        break;
+      }
+    }
     options.Hide();
     options.Disable();
     Control(kMore)->SetLabel(kMoreText);
@@ -275,7 +294,7 @@ void MainDialog::RefreshModernTab() {
   wxNotebook* tabs = StyleTabs();
   const std::size_t count = tabs->GetPageCount();
   if (options.offenceLevel == 1 && count < 3) {
-    InsertTab(2, kTabTexts[2]);
+    InsertTab(kModernStyle, kStyles[kModernStyle].keys.name);
   } else if (options.offenceLevel == 0 && count == 3) {
     // A tab control left without a selection falls back to the first tab; GTK moves the
     // selection by itself, so whether the removed tab was the selected one is asked first.
@@ -319,7 +338,28 @@ void MainDialog::OnContextMenu(wxContextMenuEvent& event) {
   delete menu;
 }
 
+void MainDialog::MoveFocus(bool forward) {
+  std::vector<wxWindow*> order = controls.InOrder();
+  if (options.Created()) {
+    const auto& panel = options.Controls().InOrder();
+    order.insert(order.end(), panel.begin(), panel.end());
+  }
+  FocusNextInOrder(order, forward);
+}
+
 void MainDialog::OnCharHook(wxKeyEvent& event) {
+  // Tab walks the templates' order, the window's controls and then the panel's. The toolkits'
+  // own walk would visit the tab strip before the controls on its page, and their pages.
+  if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+    MoveFocus(!event.ShiftDown());
+    return;
+  }
+  // The standard help key opens the documentation, as the About box's button does: the help
+  // system it once called is gone from today's Windows.
+  if (event.GetKeyCode() == WXK_F1 && !event.HasAnyModifiers()) {
+    ReadDocumentation("Scornsmith", this);
+    return;
+  }
   // As a dialog's keyboard does: Escape closes the window, and so does Enter, there being no
   // default button, unless a push button has the focus. wx alone would look for OK and Cancel
   // buttons, which this window has not.
@@ -340,7 +380,11 @@ void MainDialog::OnCharHook(wxKeyEvent& event) {
 }
 
 void MainDialog::OnAbout() {
-  if (aboutOpener) aboutOpener(*this);
+  if (!aboutOpener) return;
+  // The focus comes back to the control that opened the box.
+  wxWindow* opener = FindFocus();
+  aboutOpener(*this);
+  (opener && opener->IsShownOnScreen() ? opener : Control(kAbout))->SetFocus();
 }
 
 }  // namespace scornsmith

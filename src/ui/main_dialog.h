@@ -91,6 +91,8 @@ class MainDialog : public wxDialog {
   void OnAbout();
   void OnContextMenu(wxContextMenuEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  // Moves the keyboard focus to the next (or previous) control in tab order that can take it.
+  void MoveFocus(bool forward);
 
   InsultEngine engine;
   OptionsPanel options;
@@ -99,7 +101,7 @@ class MainDialog : public wxDialog {
   TooltipTable toolTips;
   std::string shownText;
   wxIconBundle icon;
-  std::array<wxBitmapBundle, 3> stylePictures;
+  std::array<wxBitmapBundle, kStyleCount> stylePictures;
   int shownPicture = 0;
   AboutOpener aboutOpener;
   // Set while the program changes the tabs, whose change notices are then not the user's.

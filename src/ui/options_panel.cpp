@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
+#include "ui/accessibility.h"
 #include "ui/main_dialog.h"
 #include "ui/platform.h"
 #include "ui/wx_text.h"
@@ -33,12 +35,7 @@ constexpr char kLevelWarning[] =
     "If you find this option upsets you then you can easily turn it off again, \n"
     "or stop using the program entirely.  You have been warned.";
 
-struct Tip {
-  int id;
-  const char* text;
-};
-
-constexpr Tip kTips[] = {
+constexpr TooltipTable::Tip kTips[] = {
     {OptionsPanel::kCountField, "Number of insults to generate each time"},
     {OptionsPanel::kCountSpin, "Number of insults to generate each time"},
     {OptionsPanel::kCapitalise, "Capitalise the initial word of each insult"},
@@ -88,8 +85,6 @@ bool OptionsPanel::Create() {
   }
   Hide();
   SetSize(TemplateClientSize(this, layout));
-  controls = BuildControls(this, layout);
-  spin = controls.Get<UpDownButton>(kCountSpin);
   created = true;
 
   Route(wxEVT_CHECKBOX, kAlwaysOnTop, &OptionsPanel::OnAlwaysOnTop);
@@ -112,17 +107,127 @@ void OptionsPanel::Route(const wxEventTypeTag<Event>& type, int id,
       id);
 }
 
-wxTextCtrl* OptionsPanel::CountField() const { return controls.Get<wxTextCtrl>(kCountField); }
+bool OptionsPanel::Show(bool show) {
+  if (show) BuildControlsNow();
+  return wxPanel::Show(show);
+}
 
-wxCheckBox* OptionsPanel::CheckBox(int id) const { return controls.Get<wxCheckBox>(id); }
+void OptionsPanel::BuildControlsNow() {
+  if (built || !created) return;
+  // Filling the controls raises notifications that no handler may see, as during creation.
+  const bool wasExchanging = exchanging;
+  exchanging = true;
+  const DialogTemplate& layout = BuiltInTemplate(103);
+  controls = BuildControls(this, layout);
+  spin = controls.Get<UpDownButton>(kCountSpin);
+  built = true;
+  DescribeForScreenReaders(layout);
+  spin->SetBuddyRange(kMinimumCount, kMaximumCount);
+  CountField()->ChangeValue(shown.countText);
+  for (int id : {kCapitalise, kAlwaysOnTop, kToolTips}) CheckBox(id)->SetValue(ShownCheck(id));
+  LevelList()->SetSelection(shown.levelSelection);
+  toolTips.Add(kTips, [this](int id) { return controls.Window(id); });
+  toolTips.Activate(shown.tooltipsActive);
+  exchanging = wasExchanging;
+}
 
-wxChoice* OptionsPanel::LevelList() const { return controls.Get<wxChoice>(kLevelList); }
+wxTextCtrl* OptionsPanel::CountField() {
+  BuildControlsNow();
+  return controls.Get<wxTextCtrl>(kCountField);
+}
+
+UpDownButton* OptionsPanel::CountSpin() {
+  BuildControlsNow();
+  return spin;
+}
+
+wxCheckBox* OptionsPanel::CheckBox(int id) {
+  BuildControlsNow();
+  return controls.Get<wxCheckBox>(id);
+}
+
+wxChoice* OptionsPanel::LevelList() {
+  BuildControlsNow();
+  return controls.Get<wxChoice>(kLevelList);
+}
+
+wxWindow* OptionsPanel::Control(int id) {
+  BuildControlsNow();
+  return controls.Window(id);
+}
+
+const TooltipTable& OptionsPanel::Tooltips() {
+  BuildControlsNow();
+  return toolTips;
+}
+
+wxString OptionsPanel::CountText() { return built ? CountField()->GetValue() : shown.countText; }
+
+void OptionsPanel::SetCountText(const wxString& text) {
+  if (built) {
+    CountField()->ChangeValue(text);
+  } else {
+    shown.countText = text;
+  }
+}
+
+bool& OptionsPanel::ShownCheck(int id) {
+  return id == kCapitalise    ? shown.capitalise
+         : id == kAlwaysOnTop ? shown.alwaysOnTop
+                              : shown.tooltips;
+}
+
+bool OptionsPanel::Checked(int id) { return built ? CheckBox(id)->GetValue() : ShownCheck(id); }
+
+void OptionsPanel::SetChecked(int id, bool checked) {
+  if (built) {
+    CheckBox(id)->SetValue(checked);
+  } else {
+    ShownCheck(id) = checked;
+  }
+}
+
+int OptionsPanel::LevelSelection() {
+  return built ? LevelList()->GetSelection() : shown.levelSelection;
+}
+
+void OptionsPanel::SetLevelSelection(int selection) {
+  if (built) {
+    LevelList()->SetSelection(selection);
+  } else {
+    shown.levelSelection = selection;
+  }
+}
+
+void OptionsPanel::ActivateOwnTooltips(bool active) {
+  if (built) {
+    toolTips.Activate(active);
+  } else {
+    shown.tooltipsActive = active;
+  }
+}
+
+void OptionsPanel::DescribeForScreenReaders(const DialogTemplate& layout) {
+  // The labels, which have no ids, by their place in the template.
+  std::map<std::string, wxWindow*> labels;
+  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+    if (layout.controls[i].kind == "static")
+      labels[layout.controls[i].text] = controls.InOrder()[i];
+  }
+  const wxString count = "Generate insults each time";
+  SetAccessibleName(*CountField(), count, AccessibleRole::SpinButton);
+  SetLabels(*CountField(), {labels["Generate "], labels["insults each time"]});
+  // The arrows step the field, which the arrow keys step too: no stop of their own.
+  SetAccessibleName(*spin, "Change the number of insults", AccessibleRole::SpinButton);
+  TakeNoFocus(*spin);
+  SetAccessibleName(*LevelList(), "Insult level");
+  SetLabels(*LevelList(), {labels["Insult level"]});
+}
 
 bool OptionsPanel::OnInitDialog() {
   initialising = true;
   // The list's entries come with the template; then the constructor's values are shown.
   UpdateData(false);
-  spin->SetBuddyRange(kMinimumCount, kMaximumCount);
 
   insultCount = static_cast<std::int16_t>(
       settings.ReadInt(kSettingsSection, kNumKey.name, kNumKey.defaultValue));
@@ -131,8 +236,7 @@ bool OptionsPanel::OnInitDialog() {
   offenceLevel = settings.ReadInt(kSettingsSection, kLevelKey.name, kLevelKey.defaultValue);
   tooltipsOn = settings.ReadInt(kSettingsSection, kTooltipsKey.name, kTooltipsKey.defaultValue);
 
-  for (const Tip& tip : kTips) toolTips.Add(controls.Window(tip.id), tip.text);
-  toolTips.Activate(tooltipsOn != 0);
+  ActivateOwnTooltips(tooltipsOn != 0);
 
   UpdateData(false);
   const std::int32_t shown[] = {insultCount, capitalise, alwaysOnTop, offenceLevel, tooltipsOn};
@@ -153,19 +257,19 @@ bool OptionsPanel::UpdateData(bool saveAndValidate) {
 
 void OptionsPanel::FailAtCount(const char* message) {
   CurrentPlatform().ShowMessage(mainWindow, message);
+  // The focus goes to the field even while the panel is hidden, so the field must exist.
   wxTextCtrl* field = CountField();
   field->SetFocus();
   field->SelectAll();
 }
 
 bool OptionsPanel::ExchangeCount(bool saveAndValidate) {
-  wxTextCtrl* field = CountField();
   if (!saveAndValidate) {
-    field->ChangeValue(wxString::Format("%d", static_cast<int>(insultCount)));
+    SetCountText(wxString::Format("%d", static_cast<int>(insultCount)));
     return true;
   }
   std::int16_t value = 0;
-  if (!ParseCountText(FromWx(field->GetValue()), value)) {
+  if (!ParseCountText(FromWx(CountText()), value)) {
     FailAtCount(kNotAnInteger);
     return false;
   }
@@ -186,22 +290,21 @@ bool OptionsPanel::DoDataExchange(bool saveAndValidate) {
   };
   const CheckField checks[] = {{kCapitalise, &capitalise}, {kAlwaysOnTop, &alwaysOnTop}};
   auto exchangeCheck = [&](const CheckField& check) {
-    wxCheckBox* box = CheckBox(check.id);
     if (saveAndValidate) {
-      *check.field = box->GetValue() ? 1 : 0;
+      *check.field = Checked(check.id) ? 1 : 0;
     } else {
       if (*check.field < 0 || *check.field > 2) *check.field = 0;
-      box->SetValue(*check.field != 0);
+      SetChecked(check.id, *check.field != 0);
     }
   };
   for (const CheckField& check : checks) exchangeCheck(check);
 
-  wxChoice* list = LevelList();
   if (saveAndValidate) {
-    offenceLevel = list->GetSelection();
+    offenceLevel = LevelSelection();
   } else {
-    const bool listed = offenceLevel >= 0 && offenceLevel < static_cast<int>(list->GetCount());
-    list->SetSelection(listed ? offenceLevel : wxNOT_FOUND);
+    const auto entries = static_cast<int>(BuiltInTemplate(103).Control(kLevelList).items.size());
+    const bool listed = offenceLevel >= 0 && offenceLevel < entries;
+    SetLevelSelection(listed ? offenceLevel : wxNOT_FOUND);
   }
 
   exchangeCheck({kToolTips, &tooltipsOn});
@@ -248,7 +351,7 @@ void OptionsPanel::OnSetDefaultTab() {
 void OptionsPanel::OnToolTipsToggled() {
   UpdateData(true);
   mainWindow->ActivateTooltips();
-  toolTips.Activate(tooltipsOn != 0);
+  ActivateOwnTooltips(tooltipsOn != 0);
   if (!initialising) SaveOption(std::size(kOptionKeys) - 1, tooltipsOn);
 }
 

@@ -34,21 +34,28 @@ class OptionsPanel : public wxPanel {
   OptionsPanel(MainDialog* mainWindow, ProfileSettings& settings);
 
   // Makes the hidden window from template 103 inside the main window and initialises it from
-  // the profile; false when the window could not be made.
+  // the profile; false when the window could not be made. Its controls are built when the panel
+  // is first shown or one of them is asked for; until then the exchanges keep what they would
+  // show.
   bool Create();
   bool Created() const { return created; }
+  bool ControlsBuilt() const { return built; }
+  bool Show(bool show = true) override;
 
   // true: reads the controls into the fields, stopping at the count when it is no number or
   // outside 1 to 500 (with a message); false: shows the fields in the controls. False when
   // reading stopped.
   bool UpdateData(bool saveAndValidate);
 
-  wxTextCtrl* CountField() const;
-  UpDownButton* CountSpin() const { return spin; }
-  wxCheckBox* CheckBox(int id) const;
-  wxChoice* LevelList() const;
-  wxWindow* Control(int id) const { return controls.Window(id); }
-  const TooltipTable& Tooltips() const { return toolTips; }
+  // These build the controls if they are not yet built.
+  wxTextCtrl* CountField();
+  UpDownButton* CountSpin();
+  wxCheckBox* CheckBox(int id);
+  wxChoice* LevelList();
+  wxWindow* Control(int id);
+  const TooltipTable& Tooltips();
+  // The controls built so far: none before the panel was first shown.
+  const BuiltControls& Controls() const { return controls; }
 
   std::int16_t insultCount = 1;
   std::int32_t capitalise = 1;
@@ -57,7 +64,28 @@ class OptionsPanel : public wxPanel {
   std::int32_t tooltipsOn = 0;
 
  private:
+  // What the controls show, kept while they are not built.
+  struct Shown {
+    wxString countText;
+    bool capitalise = false;
+    bool alwaysOnTop = false;
+    bool tooltips = false;
+    int levelSelection = -1;
+    bool tooltipsActive = false;
+  };
+
+  void BuildControlsNow();
+  wxString CountText();
+  void SetCountText(const wxString& text);
+  bool& ShownCheck(int id);
+  bool Checked(int id);
+  void SetChecked(int id, bool checked);
+  int LevelSelection();
+  void SetLevelSelection(int selection);
+  void ActivateOwnTooltips(bool active);
+
   bool OnInitDialog();
+  void DescribeForScreenReaders(const DialogTemplate& layout);
   // Runs the exchange steps in order; false at the first failure.
   bool DoDataExchange(bool saveAndValidate);
   bool ExchangeCount(bool saveAndValidate);
@@ -85,6 +113,8 @@ class OptionsPanel : public wxPanel {
   std::int32_t stored[5] = {};
   bool exchanging = false;
   bool created = false;
+  bool built = false;
+  Shown shown;
 };
 
 // Reads an integer as the count field's exchange does: blanks and tabs around it, one optional

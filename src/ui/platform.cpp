@@ -11,7 +11,8 @@ Platform* installed = nullptr;
 
 Platform& CurrentPlatform() {
   static DesktopPlatform desktop;
-  return installed ? *installed : desktop;
+  if (installed != nullptr) return *installed;
+  return desktop;
 }
 
 PlatformScope::PlatformScope(Platform& platform) : previous(installed) { installed = &platform; }

@@ -1,17 +1,59 @@
 #include "ui/wx_text.h"
 
+#include <wx/textctrl.h>
+
+#include <array>
+
 #include "data/code_page.h"
 
 namespace scornsmith {
+namespace {
 
-wxString ToWx(std::string_view text) {
-  std::wstring wide;
-  wide.reserve(text.size());
-  for (char c : text) {
-    // Every Windows-1252 code point lies in the basic plane, so one wchar_t holds it everywhere.
-    wide.push_back(static_cast<wchar_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c))));
+// Every Windows-1252 code point lies in the basic plane, so one wchar_t holds it everywhere.
+using CharTable = std::array<wchar_t, 256>;
+
+const CharTable& Characters() {
+  static const CharTable table = [] {
+    CharTable t{};
+    for (int b = 0; b < 256; ++b) t[b] = static_cast<wchar_t>(Cp1252ToCodePoint(b));
+    return t;
+  }();
+  return table;
+}
+
+// Puts the characters of text into wide, reusing its memory; with lfOnly the CR of each CR LF
+// pair is left out on the way.
+void Widen(std::string_view text, bool lfOnly, wxString& wide) {
+  const CharTable& characters = Characters();
+  wide.resize(text.size());
+  wxString::iterator out = wide.begin();
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (lfOnly && byte == '\r' && i + 1 < size && text[i + 1] == '\n') continue;
+    *out++ = characters[byte];
   }
-  return wxString(wide);
+  wide.erase(out, wide.end());
+}
+
+wxString Widen(std::string_view text, bool lfOnly) {
+  wxString wide;
+  Widen(text, lfOnly, wide);
+  return wide;
+}
+
+}  // namespace
+
+wxString ToWx(std::string_view text) { return Widen(text, false); }
+
+wxString DisplayText(std::string_view text) { return Widen(text, true); }
+
+void ShowInTextBox(wxTextCtrl& box, std::string_view text) {
+  // Kept from one text to the next: 32,767 insults take 9 MB as wide characters, and fresh
+  // memory of that size costs more to fault in than the conversion itself.
+  static wxString shown;
+  Widen(text, true, shown);
+  box.ChangeValue(shown);
 }
 
 std::string FromWx(const wxString& text) {

@@ -1,17 +1,25 @@
 // Runs the built scornsmith-cli as a user would and captures what it printed.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+#endif
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/insult_data.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace scornsmith::testing {
 
@@ -21,17 +29,88 @@ struct CliResult {
   std::string err;
 };
 
-inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli"; }
+#ifdef _WIN32
 
-// Runs the tool with args in directory cwd, standard output going to outFd when it is not -1
-// (a device, a pipe; captured otherwise). SIGPIPE is left ignored in the tool when the caller
+inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli.exe"; }
+
+// One argument as the C runtime splits a command line: quoted, backslashes before a quote
+// doubled.
+inline std::wstring QuoteArgument(const std::string& arg) {
+  std::wstring quoted = L"\"";
+  std::size_t slashes = 0;
+  for (char c : arg) {
+    if (c == '\\') {
+      ++slashes;
+    } else {
+      if (c == '"') quoted.append(slashes + 1, L'\\');
+      slashes = 0;
+    }
+    quoted += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  }
+  quoted.append(slashes, L'\\');
+  return quoted + L"\"";
+}
+
+inline HANDLE InheritableFile(const std::string& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  return CreateFileA(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                     disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Runs program with args in directory cwd, standard output going to outFd when it is not -1
+// (a device, a pipe; captured otherwise). SIGPIPE is left ignored in the program when the caller
 // ignores it, as a shell's `trap '' PIPE` leaves it.
-inline CliResult RunCliInto(const std::vector<std::string>& args, const std::string& cwd,
-                            int outFd) {
+inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& cwd = ".", int outFd = -1) {
   TempDir capture;
   const std::string outPath = capture / "out";
   const std::string errPath = capture / "err";
-  std::vector<std::string> argv = {CliPath()};
+  std::wstring commandLine = QuoteArgument(program);
+  for (const auto& arg : args) commandLine += L" " + QuoteArgument(arg);
+  HANDLE in = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
+  HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
+  HANDLE err = InheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in;
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  PROCESS_INFORMATION process{};
+  const std::wstring directory = cwd.wstring();
+  CliResult result;
+  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                     directory.c_str(), &startup, &process)) {
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(in);
+  CloseHandle(out);
+  CloseHandle(err);
+  result.out = ReadFile(outPath);
+  result.err = ReadFile(errPath);
+  return result;
+}
+
+// No POSIX shell on Windows: the tests that need one are skipped there.
+inline CliResult RunShell(const std::string&, const std::filesystem::path&) { return {}; }
+
+#else
+
+inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli"; }
+
+// Runs program with args in directory cwd, standard output going to outFd when it is not -1
+// (a device, a pipe; captured otherwise). SIGPIPE is left ignored in the program when the caller
+// ignores it, as a shell's `trap '' PIPE` leaves it.
+inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& cwd = ".", int outFd = -1) {
+  TempDir capture;
+  const std::string outPath = capture / "out";
+  const std::string errPath = capture / "err";
+  std::vector<std::string> argv = {program};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> raw;
   for (auto& arg : argv) raw.push_back(arg.data());
@@ -60,9 +139,42 @@ inline CliResult RunCliInto(const std::vector<std::string>& args, const std::str
   return result;
 }
 
+// Runs a shell command line in cwd and captures its standard output and error.
+inline CliResult RunShell(const std::string& commandLine, const std::filesystem::path& cwd) {
+  TempDir capture;
+  const std::string out = capture / "out";
+  const std::string err = capture / "err";
+  const std::string full =
+      "cd '" + cwd.string() + "' && { " + commandLine + "; } >'" + out + "' 2>'" + err + "'";
+  const int status = std::system(full.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+}
+
+#endif
+
 // Runs the tool with args in directory cwd.
-inline CliResult RunCli(const std::vector<std::string>& args, const std::string& cwd = ".") {
-  return RunCliInto(args, cwd, -1);
+inline CliResult RunCli(const std::vector<std::string>& args,
+                        const std::filesystem::path& cwd = ".") {
+  return RunProgram(CliPath(), args, cwd);
+}
+
+// Writes a current data file whose keys first to last each hold ten words
+// "<prefix><key>w<position>", except two Windows-1252 words in the Shakespearean lists: key 0
+// position 1 is "café" and key 1 position 7 is the euro sign.
+inline std::string WriteTestDataFile(const std::string& path, ListKey first = 0, ListKey last = 11,
+                                     const std::string& prefix = "k") {
+  InsultData store;
+  for (ListKey key = first; key <= last; ++key) {
+    WordList words;
+    for (int i = 0; i < 10; ++i)
+      words.push_back(prefix + std::to_string(key) + "w" + std::to_string(i));
+    if (key == 0) words[1] = "caf\xE9";
+    if (key == 1) words[7] = "\x80";
+    store.SetList(key, words);
+  }
+  FileException error;
+  EXPECT_TRUE(store.Save(path, &error)) << error.GetErrorMessage();
+  return path;
 }
 
 }  // namespace scornsmith::testing

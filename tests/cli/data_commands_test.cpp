@@ -3,6 +3,7 @@
 
 #include "cli/cli_runner.h"
 #include "data/insult_data.h"
+#include "support/platform.h"
 #include "support/temp_dir.h"
 
 namespace scornsmith {
@@ -79,7 +80,7 @@ TEST_F(DataCommandsTest, FailuresAreOneLineWithTheFileAndAnExitStatus) {
       {"option without value",
        {"pack", "bad.words", "-o"},
        2,
-       "scornsmith-cli: option -o needs a value"},
+       "scornsmith-cli: pack: option '-o' needs a value"},
       {"a character outside the code page",
        {"pack", "bad.words", "-o", "x.dat"},
        1,
@@ -107,7 +108,7 @@ TEST_F(DataCommandsTest, FailuresAreOneLineWithTheFileAndAnExitStatus) {
       {"an output in a missing directory",
        {"pack", "dup.words", "-o", "no/such/dir.dat"},
        1,
-       "scornsmith-cli: no/such/dir.dat was not found."},
+       std::string("scornsmith-cli: no/such/dir.dat ") + testing::kMissingDirectoryText},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,6 +126,9 @@ TEST_F(DataCommandsTest, HelpAndVersionGoToStandardOutput) {
   const auto version = RunCli({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.rfind("scornsmith-cli ", 0), 0u);
+  EXPECT_NE(version.out.find("\nCopyright (c) 2026 The Scornsmith developers\n"),
+            std::string::npos);
+  EXPECT_NE(version.out.find("MIT License"), std::string::npos) << version.out;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/insult_data.h"
 #include "engine/insult_engine.h"
 #include "engine/random.h"
+#include "support/platform.h"
 #include "support/temp_dir.h"
 
 namespace scornsmith {
@@ -23,40 +24,19 @@ using testing::CliPath;
 using testing::CliResult;
 using testing::ReadFile;
 using testing::RunCli;
+using testing::RunShell;
 using testing::TempDir;
 
 class GenerateTest : public ::testing::Test {
  protected:
-  // A current data file whose keys first to last each hold ten words "k<key>w<position>",
-  // except two Windows-1252 words in the Shakespearean lists: key 0 position 1 is "café" and key
-  // 1 position 7 is the euro sign.
-  std::string WriteDataFile(const std::string& path, ListKey first = 0, ListKey last = 11,
-                            const std::string& prefix = "k") const {
-    InsultData store;
-    for (ListKey key = first; key <= last; ++key) {
-      WordList words;
-      for (int i = 0; i < 10; ++i)
-        words.push_back(prefix + std::to_string(key) + "w" + std::to_string(i));
-      if (key == 0) words[1] = "caf\xE9";
-      if (key == 1) words[7] = "\x80";
-      store.SetList(key, words);
-    }
-    FileException error;
-    EXPECT_TRUE(store.Save(path, &error)) << error.GetErrorMessage();
-    return path;
+  void SetUp() override {
+    // The offensiveness level is read from the profile file: none here.
+    testing::SetEnvironment(testing::kConfigurationVariable, dir.Path().string());
   }
 
-  // Runs a shell command line in cwd, capturing standard error, and standard output unless
-  // stdoutTo names another target for it.
-  CliResult RunShell(const std::string& commandLine, const fs::path& cwd,
-                     std::string stdoutTo = "") const {
-    const std::string out = dir / "shell.out";
-    const std::string err = dir / "shell.err";
-    if (stdoutTo.empty()) stdoutTo = out;
-    const std::string full =
-        "cd '" + cwd.string() + "' && " + commandLine + " >'" + stdoutTo + "' 2>'" + err + "'";
-    const int status = std::system(full.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  std::string WriteDataFile(const std::string& path, ListKey first = 0, ListKey last = 11,
+                            const std::string& prefix = "k") const {
+    return testing::WriteTestDataFile(path, first, last, prefix);
   }
 
   TempDir dir;
@@ -74,7 +54,7 @@ TEST_F(GenerateTest, PrintsTheSeededWordsAsUtf8Lines) {
       {{"generate", "--seed=1", "--lowercase", "--style", "shakespearean"},
        "thou caf\xC3\xA9 \xE2\x82\xAC k2w4\n"},
       {{"-s", "arabian", "--seed", "1"}, "May k7w1 k8w7 k9w4 k10w0 k11w9\n"},
-      {{"--style=modern", "--seed", "1", "--lowercase"}, "you k3w1 k4w7 k5w4 k6w0\n"},
+      {{"--style=modern", "-o", "--seed", "1", "--lowercase"}, "you k3w1 k4w7 k5w4 k6w0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -87,30 +67,55 @@ TEST_F(GenerateTest, PrintsTheSeededWordsAsUtf8Lines) {
   }
 }
 
-TEST_F(GenerateTest, OutputIsTheEngineTextForTheSeed) {
-  const std::string data = WriteDataFile(dir / "w.dat");
-  InsultEngine engine;
+TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
+  // Words that the engine's search for "%s" treats specially, line breaks and lone CRs inside
+  // and at the end of words, bytes that become two or three in UTF-8, and long lists.
+  InsultData tricky;
+  tricky.SetList(0, {"x%sy", "%s", "100%", "caf\xE9", "%"});
+  tricky.SetList(1, {"s", "a\r\nb", "\r", "\x80%s"});
+  tricky.SetList(2, {"end\r", "\n", "%d"});
+  for (ListKey key = 3; key <= 11; ++key)
+    tricky.SetList(key, {"w\r", "\r\n", "\xFF" + std::to_string(key)});
+  tricky.SetList(9, {"%s%s", "plain"});
+  // Lists as long as a draw can reach, and longer.
+  for (const auto& [key, size] : {std::pair<ListKey, int>{4, 40000}, {5, 32767}}) {
+    WordList words;
+    for (int i = 0; i < size; ++i) words.push_back("n" + std::to_string(i));
+    tricky.SetList(key, words);
+  }
   FileException error;
-  ASSERT_TRUE(engine.LoadData(data, &error));
-  engine.SetStyle(kArabianStyle);
-  SeedRandom(4294967295u);
-  std::string expected = engine.Generate(32767, true);
-  std::string lines;
-  for (const char c : expected) {
-    if (c != '\r') lines += c;
-  }
-  expected = Cp1252ToUtf8(lines);
+  ASSERT_TRUE(tricky.Save(dir / "tricky.dat", &error));
+  const std::string files[] = {SCORNSMITH_TEST_RUN_DIR "/insultdata.dat",
+                               WriteDataFile(dir / "w.dat"), dir / "tricky.dat"};
+  const char* names[kStyleCount] = {"arabian", "shakespearean", "modern"};
+  const std::uint32_t seeds[] = {0, 1, 12345, 4294967295u};
 
-  for (int run = 0; run < 2; ++run) {
-    SCOPED_TRACE(run);
-    const CliResult result =
-        RunCli({"-s", "arabian", "-n", "32767", "--seed", "4294967295", "--data", data});
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out.size(), expected.size());
-    EXPECT_TRUE(result.out == expected);
+  for (const std::string& file : files) {
+    InsultEngine engine;
+    ASSERT_TRUE(engine.LoadData(file, &error));
+    for (StyleIndex style = 0; style < kStyleCount; ++style) {
+      for (const std::uint32_t seed : seeds) {
+        SCOPED_TRACE(file + " " + names[style] + " " + std::to_string(seed));
+        const bool capitalise = seed % 2 == 1;
+        engine.SetStyle(style);
+        SeedRandom(seed);
+        // The terminal is sent no control character of a word but the line end: a lone CR is
+        // shown as '?'.
+        std::string text = ToLfLineBreaks(engine.Generate(32767, capitalise));
+        for (char& c : text) {
+          if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+        }
+        const std::string expected = Cp1252ToUtf8(text);
+        std::vector<std::string> args = {
+            "-o", "-s", names[style], "-n", "32767", "--seed", std::to_string(seed), "-d", file};
+        if (!capitalise) args.push_back("--lowercase");
+        const CliResult result = RunCli(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out.size(), expected.size());
+        EXPECT_TRUE(result.out == expected);
+      }
+    }
   }
-  const CliResult other = RunCli({"-s", "arabian", "-n", "32767", "--seed", "2", "-d", data});
-  EXPECT_NE(other.out, expected);
 }
 
 TEST_F(GenerateTest, WithoutASeedOrSubcommandPrintsOneShakespeareanInsult) {
@@ -133,13 +138,16 @@ TEST_F(GenerateTest, CombinationsPrintTheStylesLabel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.style);
-    const CliResult result = RunCli({"--combinations", "-s", c.style, "-d", data});
+    const CliResult result = RunCli({"--combinations", "-o", "-s", c.style, "-d", data});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, c.out);
   }
 }
 
 TEST_F(GenerateTest, FindsTheDataFileHereThenInTheInstalledTree) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the installed tree of Windows is checked by the installer test";
+#endif
   // An installed tree: the program in prefix/bin, its data in prefix/share/scornsmith.
   const fs::path prefix = dir.Path() / "prefix";
   fs::create_directories(prefix / "bin");
@@ -161,16 +169,16 @@ TEST_F(GenerateTest, FindsTheDataFileHereThenInTheInstalledTree) {
     std::string out;
   };
   const Case cases[] = {
-      {"installed", elsewhere, "-s modern --seed 1",
+      {"installed", elsewhere, "-os modern --seed 1",
        "You installed3w1 installed4w7 installed5w4 installed6w0\n"},
-      {"current directory first", here, "-s modern --seed 1",
+      {"current directory first", here, "-os modern --seed 1",
        "You here3w1 here4w7 here5w4 here6w0\n"},
-      {"given first", here, "-s modern --seed 1 -d " + given,
+      {"given first", here, "-os modern --seed 1 -d " + given,
        "You given3w1 given4w7 given5w4 given6w0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CliResult result = RunShell("'" + program + "' " + c.args, c.cwd);
+    const CliResult result = RunShell("'" + program + "' " + c.args, c.cwd.string());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, c.out);
   }
@@ -178,7 +186,10 @@ TEST_F(GenerateTest, FindsTheDataFileHereThenInTheInstalledTree) {
   // The built program has no installed tree beside it: the bare name is reported.
   const CliResult none = RunCli({}, elsewhere.string());
   EXPECT_EQ(none.status, 1);
-  EXPECT_EQ(none.err, "scornsmith-cli: insultdata.dat was not found.\n");
+  EXPECT_EQ(none.err,
+            "scornsmith-cli: insultdata.dat was not found. It was looked for in the "
+            "current directory and as " SCORNSMITH_TEST_BINARY_DIR
+            "/share/scornsmith/insultdata.dat.\n");
   EXPECT_EQ(none.out, "");
 }
 
@@ -221,7 +232,7 @@ TEST_F(GenerateTest, FailuresAreOneLineWithTheFileAndNoInsults) {
        {"--count", "3x", "-d", data},
        2,
        "scornsmith-cli: count '3x' is not a number from 1 to 32767"},
-      {"count without value", {"-d", data, "-n"}, 2, "scornsmith-cli: option -n needs a value"},
+      {"count without value", {"-d", data, "-n"}, 2, "scornsmith-cli: option '-n' needs a value"},
       {"seed too big",
        {"--seed", "4294967296", "-d", data},
        2,
@@ -233,12 +244,8 @@ TEST_F(GenerateTest, FailuresAreOneLineWithTheFileAndNoInsults) {
       {"unknown style",
        {"-s", "klingon", "-d", data},
        2,
-       "scornsmith-cli: unknown style 'klingon' (choose arabian, shakespearean or modern)"},
-      {"unknown option", {"--loud"}, 2, "scornsmith-cli: generate: unknown argument '--loud'"},
-      {"flag with value",
-       {"--lowercase=yes"},
-       2,
-       "scornsmith-cli: option --lowercase takes no value"},
+       "scornsmith-cli: unknown style 'klingon' (choose arabian, shakespearean, modern or "
+       "random)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -250,9 +257,12 @@ TEST_F(GenerateTest, FailuresAreOneLineWithTheFileAndNoInsults) {
 }
 
 TEST_F(GenerateTest, AFailedWriteIsAnError) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no full device";
+#endif
   const std::string data = WriteDataFile(dir / "w.dat");
   const CliResult result =
-      RunShell("'" + CliPath() + "' -n 100 -d '" + data + "'", dir.Path(), "/dev/full");
+      RunShell("'" + CliPath() + "' -n 100 -d '" + data + "' >/dev/full", dir.Path().string());
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "scornsmith-cli: standard output: No space left on device\n");
 }

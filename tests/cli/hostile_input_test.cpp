@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ReadFile;
-using testing::RunCliInto;
+using testing::RunProgram;
 using testing::TempDir;
 
 // A character device made by the test (as root), or the system's own of the same kind.
@@ -229,7 +229,7 @@ TEST_F(HostileInputTest, EachCaseEndsWithAClearMessageAndTheFilesAsTheyShouldBe)
       ::close(pipeEnds[0]);
       out = pipeEnds[1];
     }
-    const auto result = RunCliInto(c.args, dir.Path(), out);
+    const auto result = RunProgram(testing::CliPath(), c.args, dir.Path(), out);
     if (out >= 0) ::close(out);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.err);

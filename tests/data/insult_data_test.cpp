@@ -1,8 +1,10 @@
 #include "data/insult_data.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "data/code_page.h"
 #include "data/data_bytes.h"
 #include "data/exceptions.h"
+#include "support/platform.h"
 #include "support/temp_dir.h"
 
 // The largest single allocation made while tracking is on, to show that hostile counts and
@@ -221,15 +224,15 @@ TEST_F(InsultDataTest, FailedOpenFillsTheRecordAndKeepsTheStore) {
   };
   dir.WriteFile("plain", "x");
   std::filesystem::create_directory(dir / "folder");
-  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   const Case cases[] = {
       {"a directory", "folder", FileException::accessDenied},
-      {"a FIFO, which is refused rather than waited on", dir / "fifo", FileException::accessDenied},
       {"a path through a file", "plain/insultdata.dat", FileException::badPath},
       {"a name too long", std::string(5000, 'n'), FileException::badPath},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // wine reports a name past the length limit as not found, where Windows finds it invalid.
+    if (c.path.size() > 260 && testing::RunningUnderWine()) continue;
     InsultData fresh;
     FileException record(FileException::none, -1, "");
     EXPECT_FALSE(fresh.Load(c.path, &record));
@@ -239,7 +242,11 @@ TEST_F(InsultDataTest, FailedOpenFillsTheRecordAndKeepsTheStore) {
 }
 
 TEST_F(InsultDataTest, AnUnreadableFileIsAccessDenied) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no permission bit that stops the owner reading";
+#else
   if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permission bits";
+#endif
   const std::string path = WriteData(DataBytes().Header(0).Str());
   std::filesystem::permissions(path, std::filesystem::perms::none);
   InsultData store;
@@ -299,7 +306,15 @@ TEST_F(InsultDataTest, FailedSaveLeavesTheOldFileWhole) {
             1);  // no temporary file left behind
 
   EXPECT_FALSE(store.Save(dir / "missing/dir.dat", &error));
-  EXPECT_EQ(error.cause, FileException::fileNotFound);
+  EXPECT_EQ(error.cause, testing::kMissingDirectoryCause);
+}
+
+#ifndef _WIN32
+TEST_F(InsultDataTest, AFifoIsRefusedNotWaitedOn) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  InsultData store;
+  EXPECT_FALSE(store.Load(dir / "fifo", &error));
+  EXPECT_EQ(error.cause, FileException::accessDenied);
 }
 
 TEST_F(InsultDataTest, SaveThroughASymbolicLinkKeepsTheLink) {
@@ -313,6 +328,7 @@ TEST_F(InsultDataTest, SaveThroughASymbolicLinkKeepsTheLink) {
   ASSERT_TRUE(loaded.Load(dir / "real.dat", &error));
   EXPECT_EQ(loaded.GetList(3), WordList{"kept"});
 }
+#endif
 
 }  // namespace
 }  // namespace scornsmith

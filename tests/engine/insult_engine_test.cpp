@@ -3,7 +3,6 @@
 #include "engine/insult_engine.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,18 +11,18 @@
 
 #include "data/insult_data.h"
 #include "engine/random.h"
+#include "support/temp_dir.h"
 
 namespace scornsmith {
 namespace {
 
 namespace fs = std::filesystem;
 
-class InsultEngineTest : public testing::Test {
+class InsultEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "engine_test.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = testing::MakeUnique("engine_test.");
+    ASSERT_FALSE(dir.empty());
   }
   void TearDown() override {
     std::error_code ignored;
@@ -69,6 +68,7 @@ TEST_F(InsultEngineTest, HoldsWhatEachStateOfTheFileGives) {
     std::string path;
     bool loaded;
     bool versionOk;
+    DataLoadOutcome::Result outcome;
     int cause;  // of the file-error record
     const char* message;
   };
@@ -76,9 +76,11 @@ TEST_F(InsultEngineTest, HoldsWhatEachStateOfTheFileGives) {
   const std::string otherVersion = WriteBytes("v2.dat", std::string("\x02\x00", 2));
   const std::string missing = (dir / "missing.dat").string();
   const Case cases[] = {
-      {"current", current, true, true, FileException::none, ""},
-      {"other version", otherVersion, true, false, FileException::none, ""},
-      {"missing", missing, false, false, FileException::fileNotFound, " was not found."},
+      {"current", current, true, true, DataLoadOutcome::Result::loaded, FileException::none, ""},
+      {"other version", otherVersion, true, false, DataLoadOutcome::Result::obsolete,
+       FileException::none, ""},
+      {"missing", missing, false, false, DataLoadOutcome::Result::notOpened,
+       FileException::fileNotFound, " was not found."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,10 +89,13 @@ TEST_F(InsultEngineTest, HoldsWhatEachStateOfTheFileGives) {
     EXPECT_EQ(engine.LoadData(c.path, &error), c.loaded);
     EXPECT_EQ(engine.DataVersionOk(), c.versionOk);
     EXPECT_EQ(error.cause, c.cause);
+    EXPECT_EQ(engine.LoadOutcome().result, c.outcome);
     if (c.cause != FileException::none) {
       EXPECT_EQ(error.GetErrorMessage(), c.path + c.message);
+      EXPECT_EQ(engine.LoadOutcome().text, c.path + c.message);
+    } else {
+      EXPECT_EQ(engine.LoadOutcome().text, "");
     }
-    EXPECT_EQ(engine.LoadFailure(), "");
     engine.SetStyle(kShakespeareanStyle);
     SeedRandom(1);
     if (c.versionOk) {
@@ -156,7 +161,8 @@ TEST_F(InsultEngineTest, AReadThatBreaksOffLeavesWorkingEmptyGenerators) {
     EXPECT_EQ(error.cause, c.cause);
     EXPECT_EQ(error.fileName, c.path);
     EXPECT_EQ(error.GetErrorMessage(), c.record);
-    EXPECT_EQ(engine.LoadFailure(), c.failure);
+    EXPECT_EQ(engine.LoadOutcome().result, DataLoadOutcome::Result::brokenOff);
+    EXPECT_EQ(engine.LoadOutcome().text, c.failure);
     const char* empty[] = {"may ???? ???? ???? ???? ????\r\n", "thou ???? ???? ????\r\n",
                            "you ???? ???? ???? ????\r\n"};
     for (StyleIndex style = 0; style < kStyleCount; ++style) {

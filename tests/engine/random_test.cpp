@@ -27,6 +27,16 @@ TEST(RandomTest, SeedFixesTheSequence) {
   EXPECT_EQ(DrawRandom(), 38);
 }
 
+TEST(RandomTest, DrawsFromACopyOfTheStateContinueTheSequence) {
+  SeedRandom(1);
+  std::uint32_t state = RandomState();
+  EXPECT_EQ(NextRandom(state), 41);
+  EXPECT_EQ(NextRandom(state), 18467);
+  EXPECT_EQ(DrawRandom(), 41) << "a copy leaves the thread's state alone";
+  SeedRandom(state);
+  EXPECT_EQ(DrawRandom(), 6334);
+}
+
 TEST(RandomTest, EachThreadKeepsItsOwnState) {
   SeedRandom(1);
   EXPECT_EQ(DrawRandom(), 41);

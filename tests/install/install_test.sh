@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks an installation of the build the way a user meets it: install_test.sh STEP, where STEP is
-# setup (install into a temporary prefix), files, validate, cli, desktop, package or cleanup.
+# setup (install into a temporary prefix), files, validate, cli, desktop, uninstall, package or
+# cleanup.
 # The environment (set by tests/install/CMakeLists.txt) names the build, the work folder and
 # which parts the build has. Exit status 77 marks a skipped step.
 set -euo pipefail
 
 build=${SCORNSMITH_BUILD_DIR:?}
+source_dir=${SCORNSMITH_SOURCE_DIR:?}
 work=${SCORNSMITH_INSTALL_TEST_DIR:?}
 version=${SCORNSMITH_VERSION:?}
 have_ui=${SCORNSMITH_HAVE_UI:-0}
@@ -43,6 +45,9 @@ step_setup() {
   rm -rf "$work"
   mkdir -p "$work"
   cmake --install "$build" --prefix "$prefix" --component Unspecified >"$work/install.log"
+  # Making the package installs the same component and rewrites these lists in the build.
+  cp "$build/install_manifest_Unspecified.txt" "$work/install_manifest.txt"
+  cp "$build/install_directories_Unspecified.txt" "$work/install_directories.txt"
   echo "installed into $prefix"
 }
 
@@ -53,6 +58,9 @@ expected_files() {
   echo share/scornsmith/insultdata.dat
   echo share/scornsmith/Scornsmith.html
   echo share/scornsmith/ReadMe.txt
+  echo share/doc/scornsmith/copyright
+  echo share/doc/scornsmith/changelog.gz
+  echo share/doc/scornsmith/README.md
   if ((have_ui)); then
     echo bin/scornsmith
     echo libexec/scornsmith/scornsmith
@@ -73,6 +81,28 @@ desktop_key() {
   sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1" | head -n 1
 }
 
+# check_copyright FILE: the licence in the machine-readable copyright format, whose text is the
+# repository's LICENSE word for word.
+check_copyright() {
+  local copyright=$1 expected shipped
+  [[ -f "$copyright" ]] || return 0
+  [[ "$(head -n 1 "$copyright")" == \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "${copyright#"$work"/} does not open with the copyright format's Format: line"
+  grep -qx 'Files: \*' "$copyright" || fail "the copyright file has no Files: * paragraph"
+  grep -qx 'Copyright: 2026 The Scornsmith developers' "$copyright" ||
+    fail "the copyright file does not name the Scornsmith developers for 2026"
+  [[ "$(grep -c '^License: Expat$' "$copyright")" == 2 ]] ||
+    fail "the copyright file does not give the files and the text of the Expat (MIT) licence"
+  grep -qx 'Copyright (c) 2026 The Scornsmith developers' "$source_dir/LICENSE" ||
+    fail "LICENSE lacks the copyright line"
+  expected=$(sed -n '/^Permission is hereby/,$p' "$source_dir/LICENSE")
+  shipped=$(awk '/^License: Expat$/ { n++; next } n == 2 && /^ / { sub(/^ /, ""); print }' \
+    "$copyright" | sed 's/^\.$//')
+  [[ -n "$expected" && "$shipped" == "$expected" ]] ||
+    fail "the copyright file's licence text differs from LICENSE"
+}
+
 step_files() {
   local path
   while read -r path; do
@@ -82,13 +112,22 @@ step_files() {
     [[ -e "$prefix/$path" && ! -x "$prefix/$path" ]] && fail "not executable: $path"
   done
 
-  # Man pages: valid gzip, rendered without a groff warning, and of this version.
+  check_copyright "$prefix/share/doc/scornsmith/copyright"
+  local changelog=$prefix/share/doc/scornsmith/changelog.gz
+  if [[ -f "$changelog" ]]; then
+    [[ "$(gzip -dc "$changelog" | head -n 1)" == "scornsmith ($version) unstable; urgency=medium" ]] ||
+      fail "the changelog does not open with version $version: $(gzip -dc "$changelog" | head -n 1)"
+  fi
+
+  # Man pages: valid gzip, rendered without a groff warning, of this version, naming the licence.
   local page text warnings
   for page in "$prefix"/share/man/man1/*.1.gz; do
     [[ -e "$page" ]] || continue
     gzip -t "$page" || fail "broken gzip: $page"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || true
     [[ -z "$warnings" ]] || fail "man page warnings in ${page##*/}: $warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null | grep -q 'Released under the MIT License' ||
+      fail "${page##*/} does not name the MIT License"
     text=$(gzip -dc "$page" | grep -m 1 '^\.TH') || true
     [[ "$text" == *"Scornsmith $version"* ]] ||
       fail "${page##*/} names another version than $version: $text"
@@ -114,6 +153,10 @@ step_files() {
       grep -q "<release version=\"$version\"" "$metainfo" ||
         fail "the metainfo has no release $version"
       grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo has no screenshot"
+      grep -q '<project_license>MIT</project_license>' "$metainfo" ||
+        fail "the metainfo does not give MIT as the project's licence"
+      grep -q '<metadata_license>MIT</metadata_license>' "$metainfo" ||
+        fail "the metainfo does not give MIT as its own licence"
     fi
   fi
 
@@ -326,8 +369,36 @@ step_package() {
     [[ "$(desktop_key "$entry" Exec)" == /usr/bin/scornsmith ]] ||
       fail "the packaged desktop entry's Exec= is $(desktop_key "$entry" Exec)"
   fi
+  check_copyright "$root/usr/share/doc/scornsmith/copyright"
+  [[ "$(dpkg-deb -f "$deb" Section)" == misc ]] ||
+    fail "package section is $(dpkg-deb -f "$deb" Section), not misc for programs in /usr/bin"
   echo "$(basename "$deb"): Depends: $depends"
+
+  # What a packager checks first. This build lacks the package preset's hardening flags, so only
+  # errors and warnings count here; the hardening shows at the informational level.
+  if command -v lintian >/dev/null; then
+    local tags
+    tags=$(lintian --pedantic --display-info "$deb" 2>/dev/null) || true
+    printf '%s\n' "$tags"
+    grep -E '^[EW]: ' <<<"$tags" >/dev/null && fail "lintian reports errors or warnings"
+  else
+    echo "no lintian on this machine: the package's tags are not checked"
+  fi
   ((failures)) || rm -rf "$out"
+  finish
+}
+
+# Uninstalls as the README says, from the lists the install wrote, and checks that the prefix
+# is left empty: every file removed, and every directory the install made.
+step_uninstall() {
+  [[ -f "$work/install_manifest.txt" ]] || { fail "setup wrote no install manifest"; finish; }
+  xargs -d '\n' rm -f <"$work/install_manifest.txt" || fail "removing the installed files failed"
+  xargs -d '\n' rmdir --ignore-fail-on-non-empty <"$work/install_directories.txt" ||
+    fail "removing the installed directories failed"
+  local left
+  left=$(find "$prefix" -mindepth 1 2>/dev/null | sed "s|^$prefix/||") || true
+  [[ -z "$left" ]] || fail "uninstalling left behind: $(echo $left)"
+  [[ ! -e "$prefix" ]] || fail "uninstalling left the prefix, which the install made"
   finish
 }
 
@@ -336,9 +407,9 @@ step_cleanup() {
 }
 
 case ${1:-} in
-  setup | files | validate | cli | desktop | package | cleanup) "step_$1" ;;
+  setup | files | validate | cli | desktop | uninstall | package | cleanup) "step_$1" ;;
   *)
-    echo "usage: $0 setup|files|validate|cli|desktop|package|cleanup" >&2
+    echo "usage: $0 setup|files|validate|cli|desktop|uninstall|package|cleanup" >&2
     exit 2
     ;;
 esac

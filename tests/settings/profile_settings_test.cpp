@@ -1,5 +1,5 @@
-// The integer store: atol parsing, radix text, the program's keys and defaults, and where the
-// program's file lives.
+// The integer store: atol parsing, radix text, the program's keys and defaults, where the
+// program's file lives and the move from where earlier versions kept it.
 #include "settings/profile_settings.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -138,7 +139,7 @@ class ScopedEnvironment {
   std::optional<std::string> old_;
 };
 
-TEST(ProfileSettingsTest, BareNameLivesInTheConfigurationDirectory) {
+TEST(ProfileSettingsTest, BareNameLivesInTheProgramsConfigurationDirectory) {
   struct Case {
     const char* what;
     const char* configHome;
@@ -146,19 +147,23 @@ TEST(ProfileSettingsTest, BareNameLivesInTheConfigurationDirectory) {
     const char* fileName;
     const char* path;
     const char* directoryToCreate;
+    const char* formerPath;
   };
   const Case cases[] = {
-      {"XDG_CONFIG_HOME", "/cfg", "/home/u", "Scornsmith.ini", "/cfg/Scornsmith.ini", "/cfg"},
-      {"trailing slash", "/cfg//", "/home/u", "Scornsmith.ini", "/cfg/Scornsmith.ini", "/cfg"},
-      {"unset", nullptr, "/home/u", "Scornsmith.ini", "/home/u/.config/Scornsmith.ini",
-       "/home/u/.config"},
-      {"empty", "", "/home/u", "Scornsmith.ini", "/home/u/.config/Scornsmith.ini",
-       "/home/u/.config"},
-      {"relative, so ignored", "cfg", "/home/u", "Scornsmith.ini", "/home/u/.config/Scornsmith.ini",
-       "/home/u/.config"},
-      {"a directory part", "/cfg", "/home/u", "sub/x.ini", "sub/x.ini", ""},
-      {"the current directory", "/cfg", "/home/u", "./x.ini", "./x.ini", ""},
-      {"an absolute path", "/cfg", "/home/u", "/etc/x.ini", "/etc/x.ini", ""},
+      {"XDG_CONFIG_HOME", "/cfg", "/home/u", "Scornsmith.ini", "/cfg/scornsmith/Scornsmith.ini",
+       "/cfg/scornsmith", "/cfg/Scornsmith.ini"},
+      {"trailing slash", "/cfg//", "/home/u", "Scornsmith.ini", "/cfg/scornsmith/Scornsmith.ini",
+       "/cfg/scornsmith", "/cfg/Scornsmith.ini"},
+      {"unset", nullptr, "/home/u", "Scornsmith.ini", "/home/u/.config/scornsmith/Scornsmith.ini",
+       "/home/u/.config/scornsmith", "/home/u/.config/Scornsmith.ini"},
+      {"empty", "", "/home/u", "Scornsmith.ini", "/home/u/.config/scornsmith/Scornsmith.ini",
+       "/home/u/.config/scornsmith", "/home/u/.config/Scornsmith.ini"},
+      {"relative, so ignored", "cfg", "/home/u", "Scornsmith.ini",
+       "/home/u/.config/scornsmith/Scornsmith.ini", "/home/u/.config/scornsmith",
+       "/home/u/.config/Scornsmith.ini"},
+      {"a directory part", "/cfg", "/home/u", "sub/x.ini", "sub/x.ini", "", ""},
+      {"the current directory", "/cfg", "/home/u", "./x.ini", "./x.ini", "", ""},
+      {"an absolute path", "/cfg", "/home/u", "/etc/x.ini", "/etc/x.ini", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -167,6 +172,65 @@ TEST(ProfileSettingsTest, BareNameLivesInTheConfigurationDirectory) {
     ProfilePath where = ResolveProfilePath(c.fileName);
     EXPECT_EQ(where.path, c.path);
     EXPECT_EQ(where.directoryToCreate, c.directoryToCreate);
+    EXPECT_EQ(where.formerPath, c.formerPath);
+  }
+}
+
+// A profile file where earlier versions kept it, straight in the configuration directory, is
+// moved to the new place whole (comments too) at the first read or write, unless the new place
+// already holds one.
+TEST(ProfileSettingsTest, MovesTheFormerFileOnceAtTheFirstReadOrWrite) {
+  const std::string former = "; mine\n[settings]\nnum=7\ntab=2\n";
+  const std::string newer = "[settings]\nnum=3\n";
+  struct Case {
+    const char* what;
+    std::optional<std::string> formerFile;
+    std::optional<std::string> newFile;
+    bool write;  // the first access writes "caps"=0, else it reads "num"
+    std::int32_t num;
+    std::optional<std::string> newAfter;
+    bool formerStays;
+  };
+  const Case cases[] = {
+      {"read moves it", former, std::nullopt, false, 7, former, false},
+      {"write moves it, then writes", former, std::nullopt, true, 7,
+       "; mine\n[settings]\nnum=7\ntab=2\ncaps=0\n", false},
+      {"the new place wins", former, newer, false, 3, newer, true},
+      {"nothing to move", std::nullopt, std::nullopt, false, 1, std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScratchDirectory dir;
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", dir.Path().c_str());
+    if (c.formerFile) {
+      dir.WriteFile("Scornsmith.ini", *c.formerFile);
+      dir.WriteFile("Scornsmith.ini.lock", "");
+    }
+    if (c.newFile) {
+      std::filesystem::create_directory(dir.Path() / "scornsmith");
+      dir.WriteFile("scornsmith/Scornsmith.ini", *c.newFile);
+    }
+    ProfileSettings settings(kProfileFileName);
+    if (c.write) {
+      EXPECT_TRUE(settings.WriteInt(kSettingsSection, "caps", 0, 10));
+    }
+    EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), c.num);
+
+    EXPECT_EQ(dir.ReadFile("scornsmith/Scornsmith.ini"), c.newAfter);
+    EXPECT_EQ(dir.ReadFile("Scornsmith.ini").has_value(), c.formerStays);
+    EXPECT_EQ(dir.ReadFile("Scornsmith.ini.lock").has_value(), c.formerStays);
+    if (!c.formerFile && !c.newFile) {
+      EXPECT_TRUE(dir.Entries().empty()) << "reading created something";
+    }
+    struct stat st;
+    if (c.formerFile && !c.newFile) {
+      ASSERT_EQ(::stat(dir.Path("scornsmith").c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 0777, 0700u);
+      // Moved once: a second file in the old place later is left alone, the new one wins.
+      dir.WriteFile("Scornsmith.ini", newer);
+      EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 7);
+      EXPECT_EQ(dir.ReadFile("Scornsmith.ini"), newer);
+    }
   }
 }
 
@@ -198,7 +262,7 @@ TEST(ProfileSettingsTest, ProgramStoreReadsDefaultsAndCreatesItsDirectoryAtTheFi
   struct stat st;
   ASSERT_EQ(::stat(configHome.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
-  std::optional<std::string> written = dir.ReadFile("config/nested/Scornsmith.ini");
+  std::optional<std::string> written = dir.ReadFile("config/nested/scornsmith/Scornsmith.ini");
   EXPECT_EQ(written, "[settings]\nnum=2\ncaps=2\nontop=1\nlevel=1\ntooltips=2\n");
 }
 

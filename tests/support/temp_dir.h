@@ -6,16 +6,28 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace scornsmith::testing {
 
+// A new directory under the system's temporary one, its name prefix and random letters; empty
+// when none could be made.
+inline std::filesystem::path MakeUnique(const std::string& prefix) {
+  static std::mt19937_64 random(std::random_device{}());
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = prefix;
+    for (int i = 0; i < 12; ++i) name += "abcdefghijklmnopqrstuvwxyz"[random() % 26];
+    std::error_code error;
+    if (std::filesystem::create_directory(base / name, error)) return base / name;
+  }
+  return {};
+}
+
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "scornsmith-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
+  TempDir() : path_(MakeUnique("scornsmith-")) {}
   ~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

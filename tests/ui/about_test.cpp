@@ -27,10 +27,10 @@
 #include <vector>
 
 #include "scornsmith/build_config.h"
+#include "support/recording_platform.h"
 #include "ui/about_dialog.h"
 #include "ui/desktop_launch.h"
 #include "ui/feedback.h"
-#include "ui/recording_platform.h"
 #include "ui/wx_text.h"
 
 extern char** environ;

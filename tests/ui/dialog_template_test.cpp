@@ -6,9 +6,12 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/textctrl.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "ui/dialog_builder.h"
@@ -94,21 +97,39 @@ class DialogBuilderTest : public ::testing::Test {
   wxDialog* dialog = nullptr;
 };
 
+// Where a control stands in the dialog, whichever window holds it. Asked of the holder: a
+// control laid out right to left counts its own x from its right edge.
+wxPoint InDialog(wxWindow* dialog, wxWindow* control) {
+  return dialog->ScreenToClient(control->GetParent()->ClientToScreen(control->GetPosition()));
+}
+
 TEST_F(DialogBuilderTest, PlacesControlsInDialogUnitsAtUsableHeightsInTabOrder) {
+  // A child template, built into a panel as the options panel is.
   const DialogTemplate& layout = BuiltInTemplate(103);
   dialog = new wxDialog(nullptr, wxID_ANY, "builder");
-  dialog->SetClientSize(TemplateClientSize(dialog, layout));
-  const BuiltControls built = BuildControls(dialog, layout);
-  EXPECT_EQ(dialog->GetClientSize(),
-            dialog->ConvertDialogToPixels(wxSize(layout.width, layout.height)));
+  dialog->SetClientSize(TemplateClientSize(dialog, layout) + wxSize(0, 40));
+  auto* panel = new wxPanel(dialog, wxID_ANY, wxPoint(0, 40), TemplateClientSize(dialog, layout));
+  const BuiltControls built = BuildControls(panel, layout);
+  dialog->Show();
+  ASSERT_TRUE(PumpUntil([&] {
+    return InDialog(panel, built.Window(1019)).x + built.Window(1019)->GetSize().x ==
+           panel->ConvertDialogToPixels(wxPoint(260, 0)).x;
+  }));
   ASSERT_EQ(built.InOrder().size(), layout.controls.size());
 
+  wxWindow* box = nullptr;
+  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+    if (layout.controls[i].kind == "groupbox") box = built.InOrder()[i];
+  }
+  ASSERT_NE(box, nullptr);
+  wxWindow* previousInBox = nullptr;
   for (std::size_t i = 0; i < layout.controls.size(); ++i) {
     const ControlTemplate& c = layout.controls[i];
     SCOPED_TRACE(c.kind + " " + c.text);
     wxWindow* window = built.InOrder()[i];
-    const wxRect rect = window->GetRect();
-    const wxSize dlu = dialog->ConvertDialogToPixels(wxSize(c.width, c.height));
+    const wxRect rect(InDialog(panel, window), window->GetSize());
+    const wxSize dlu = panel->ConvertDialogToPixels(wxSize(c.width, c.height));
+    const wxPoint at = panel->ConvertDialogToPixels(wxPoint(c.x, c.y));
     if (c.kind == "dropdownlist") {
       // Its template height includes the open list.
       EXPECT_LT(rect.height, dlu.y);
@@ -118,42 +139,85 @@ TEST_F(DialogBuilderTest, PlacesControlsInDialogUnitsAtUsableHeightsInTabOrder) 
       EXPECT_GE(rect.height, window->GetBestSize().y);
     }
     if (c.kind == "button" || c.kind == "static" || c.kind == "checkbox") {
-      EXPECT_GE(rect.width, std::max(dlu.x, window->GetBestSize().x)) << "its text fits";
+      EXPECT_GE(rect.width, window->GetBestSize().x) << "its text fits";
+    }
+    if (c.kind == "checkbox") {
+      // Text on the left: the box sits at the template's right edge, however long the text.
+      EXPECT_EQ(rect.width, window->GetBestSize().x);
+      EXPECT_EQ(rect.GetRight() + 1, at.x + dlu.x);
     }
     if (c.kind == "groupbox" || c.kind == "dropdownlist") {
-      EXPECT_EQ(rect.GetPosition(), dialog->ConvertDialogToPixels(wxPoint(c.x, c.y)));
+      EXPECT_EQ(rect.GetPosition(), at);
       EXPECT_EQ(rect.width, dlu.x);
     }
-    // The children's order is the keyboard's tab order.
-    EXPECT_EQ(dialog->GetChildren()[i], window);
+    // Every other control lies inside the group box and belongs to it, in the template's order,
+    // which is the keyboard's tab order there.
+    if (window != box) {
+      EXPECT_EQ(window->GetParent(), box);
+      if (previousInBox) {
+        EXPECT_EQ(box->GetChildren().IndexOf(window),
+                  box->GetChildren().IndexOf(previousInBox) + 1);
+      }
+      previousInBox = window;
+    }
   }
 
   // The up-down takes the right end of its buddy and keeps to the buddy's height.
   const wxRect field = built.Window(1017)->GetRect();
   const wxRect arrows = built.Window(1018)->GetRect();
   EXPECT_EQ(arrows.x, field.GetRight() + 1);
-  EXPECT_EQ(field.x + field.width + arrows.width,
-            dialog->ConvertDialogToPixels(wxPoint(44 + 40, 0)).x);
+  EXPECT_EQ(InDialog(panel, built.Window(1017)).x + field.width + arrows.width,
+            panel->ConvertDialogToPixels(wxPoint(44 + 40, 0)).x);
   EXPECT_EQ(arrows.height, field.height);
   EXPECT_EQ(built.Get<wxChoice>(1023)->GetCount(), 2u);
 }
 
-TEST_F(DialogBuilderTest, TransparentControlLiesBeneathAndStyledControlsBehave) {
+TEST_F(DialogBuilderTest, ControlsInsideATabControlLiveOnTheSelectedPage) {
   dialog = new wxDialog(nullptr, wxID_ANY, "builder");
+  dialog->SetClientSize(dialog->ConvertDialogToPixels(wxSize(200, 100)));
   const DialogTemplate layout = ParseDialogTemplate(
       "dialog 1 \"d\" 0 0 200 100\n"
-      "edit 5 \"\" 10 10 100 20 border tabstop number\n"
-      "edit 6 \"\" 10 40 100 40 multiline readonly border\n"
-      "tab 7 \"\" 0 0 200 100 transparent\n"
-      "button 1 \"OK\" 150 80 40 14 default tabstop\n");
+      "edit 5 \"\" 10 84 100 14 border tabstop number\n"
+      "edit 6 \"\" 10 30 100 40 multiline readonly border\n"
+      "tab 7 \"\" 0 0 200 80 transparent\n"
+      "button 1 \"OK\" 150 84 40 14 default tabstop\n");
   const BuiltControls built = BuildControls(dialog, layout);
+  auto* tabs = built.Get<wxNotebook>(7);
+  for (const char* name : {"one", "two", "three"}) tabs->AddPage(new wxPanel(tabs), name);
+  dialog->Show();
+  Pump();
+  wxWindow* inside = built.Window(6);
+  const wxPoint at = dialog->ConvertDialogToPixels(wxPoint(10, 30));
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    int page;
+  };
+  const Step steps[] = {
+      {"first page", [] {}, 0},
+      {"a change of page", [&] { tabs->ChangeSelection(2); }, 2},
+      {"a change the user makes", [&] { tabs->SetSelection(1); }, 1},
+      {"the selected page deleted", [&] { tabs->DeletePage(1); }, -1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    ASSERT_TRUE(PumpUntil([&] { return InDialog(dialog, inside) == at; }));
+    EXPECT_EQ(inside->GetParent(), tabs->GetCurrentPage());
+    if (step.page >= 0) {
+      EXPECT_EQ(tabs->GetSelection(), step.page);
+    }
+  }
+  EXPECT_EQ(built.Window(5)->GetParent(), dialog);
   EXPECT_EQ(built.Window(1), dialog->FindWindow(wxID_OK));
   EXPECT_EQ(dialog->GetDefaultItem(), built.Window(1));
   EXPECT_FALSE(built.Get<wxTextCtrl>(6)->IsEditable());
   EXPECT_TRUE(built.Get<wxTextCtrl>(6)->IsMultiLine());
   EXPECT_TRUE(built.Get<wxTextCtrl>(5)->AcceptsFocusFromKeyboard());
   EXPECT_FALSE(built.Get<wxTextCtrl>(6)->AcceptsFocusFromKeyboard()) << "no tab stop";
-  EXPECT_EQ(dialog->GetChildren()[2], built.Window(7)) << "tab order stays the template's";
+  EXPECT_EQ(dialog->GetChildren().IndexOf(built.Window(7)),
+            dialog->GetChildren().IndexOf(built.Window(5)) + 1)
+      << "tab order stays the template's";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 
+#include "screen_probe.h"
 #include "ui/about_box.h"
 #include "ui/about_dialog.h"
 #include "ui/images.h"
@@ -236,37 +237,32 @@ TEST_F(MainDialogTest, MoreThenLessRestoresTheHeight) {
   EXPECT_EQ(more->GetLabel(), "Mor&e >>");
 }
 
-TEST_F(MainDialogTest, MoreThanSixInsultsScrollTheEndIntoView) {
+TEST_F(MainDialogTest, MoreThanSixInsultsScrollDownByTheLinesBeyondSix) {
   WriteDataFile();
   MainDialog& w = Open();
   wxTextCtrl* box = w.OutputBox();
-  // Six of the fixture's insults already overflow the box: staying at the top is a choice.
-  auto positionAt = [&](int y) {
-    long position = -1;
-    box->HitTest(wxPoint(4, y), &position);
-    return position;
-  };
+  // Every insult of the fixture wraps, so six of them already overflow the box: staying at the
+  // top is a choice. Past six, the first shown line is the one six lines before the end (the
+  // empty line after the last break counting), whole.
   struct Case {
     const char* count;
-    bool endInView;
+    bool scrolled;
   };
-  const Case cases[] = {{"6", false}, {"7", true}, {"40", true}};
+  const Case cases[] = {{"6", false}, {"7", true}, {"40", true}, {"6", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     TypeCount(c.count);
     Click(MainDialog::kAgain);
-    Pump();
-    const int bottom = box->GetClientSize().y - 4;
-    const long lastLineStart = box->XYToPosition(0, box->GetNumberOfLines() - 1);
-    if (c.endInView) {
-      PumpUntil([&] { return positionAt(bottom) >= lastLineStart - 200; });
-      EXPECT_GE(positionAt(bottom), lastLineStart - 200);
-      EXPECT_GT(positionAt(4), 0);
-    } else {
-      PumpUntil([&] { return positionAt(4) == 0; });
-      EXPECT_EQ(positionAt(4), 0);
-      EXPECT_LT(positionAt(bottom), lastLineStart);
-    }
+    auto settled = [&] {
+      const ShownLines shown = LinesShown(*box);
+      return shown.total > 6 && shown.top == (c.scrolled ? shown.total - 6 : 0) &&
+             shown.cutOff == 0;
+    };
+    EXPECT_TRUE(PumpUntil(settled));
+    const ShownLines shown = LinesShown(*box);
+    EXPECT_GT(shown.total, 12) << "the insults wrap";
+    EXPECT_EQ(shown.top, c.scrolled ? shown.total - 6 : 0);
+    EXPECT_EQ(shown.cutOff, 0) << "the top line is whole";
   }
 }
 
@@ -408,6 +404,28 @@ TEST_F(MainDialogTest, EnterPressesAFocusedButtonAndElseClosesTheWindowAsEscapeD
   keys.Char(WXK_ESCAPE);
   EXPECT_TRUE(PumpUntil([&] { return !w.IsShown(); }));
   EXPECT_EQ(w.GetReturnCode(), wxID_CANCEL);
+}
+
+TEST_F(MainDialogTest, HelpKeyOpensTheDocumentationAsTheAboutBoxDoes) {
+  WriteDataFile();
+  MainDialog& w = Open();
+  w.Raise();
+  w.Control(MainDialog::kAgain)->SetFocus();
+  Pump();
+  platform.canOpen = [](const std::string& target) { return target == "ReadMe.htm"; };
+  wxUIActionSimulator().Char(WXK_F1);
+  ASSERT_TRUE(PumpUntil([&] { return platform.opened.size() == 3; }));
+  EXPECT_EQ(platform.opened,
+            (std::vector<std::string>{"Scornsmith.html", "ReadMe.html", "ReadMe.htm"}));
+  EXPECT_TRUE(platform.messages.empty());
+
+  platform.opened.clear();
+  platform.canOpen = [](const std::string&) { return false; };
+  wxUIActionSimulator().Char(WXK_F1);
+  ASSERT_TRUE(PumpUntil([&] { return !platform.messages.empty(); }));
+  EXPECT_EQ(platform.messages, std::vector<std::string>{kNoDocumentationMessage});
+  EXPECT_EQ(platform.opened.size(), 4u);
+  EXPECT_TRUE(w.IsShown());
 }
 
 }  // namespace

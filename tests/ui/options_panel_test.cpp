@@ -52,6 +52,11 @@ TEST_F(OptionsPanelTest, ShowsTheSavedOptionsWithoutApplyingOrWritingThem) {
   const std::string saved = "num=12\ncaps=0\nontop=1\nlevel=1\ntooltips=0\n";
   WriteProfile(saved);
   MainDialog& w = Open();
+  // The options are in force from the start; the controls are built when the panel first shows.
+  EXPECT_FALSE(Panel().ControlsBuilt());
+  EXPECT_EQ(Panel().insultCount, 12);
+  Click(MainDialog::kMore);
+  ASSERT_TRUE(Panel().ControlsBuilt());
   EXPECT_EQ(Panel().CountField()->GetValue(), "12");
   EXPECT_FALSE(Checked(OptionsPanel::kCapitalise));
   EXPECT_TRUE(Checked(OptionsPanel::kAlwaysOnTop));
@@ -121,7 +126,7 @@ TEST_F(OptionsPanelTest, EachEventWritesItsKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(config + "/Scornsmith.ini");
+    std::filesystem::remove(config + "/scornsmith/Scornsmith.ini");
     Open();
     c.act(*this);
     EXPECT_EQ(Entries(Profile()), c.entries);
@@ -282,7 +287,7 @@ TEST_F(OptionsPanelTest, UpDownStepsWithinOneToFiveHundred) {
   spin->Step(+1);
   EXPECT_EQ(Panel().CountField()->GetValue(), "500");
   EXPECT_NE(Profile().find("num=500"), std::string::npos);
-  std::filesystem::remove(config + "/Scornsmith.ini");
+  std::filesystem::remove(config + "/scornsmith/Scornsmith.ini");
   spin->Step(+1);
   EXPECT_EQ(Panel().CountField()->GetValue(), "500");
   EXPECT_FALSE(ProfileExists()) << "a step that changes nothing saves nothing";

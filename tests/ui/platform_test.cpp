@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
+#include "support/recording_platform.h"
 #include "ui/desktop_platform.h"
-#include "ui/recording_platform.h"
 #include "ui/wx_text.h"
 #include "window_test.h"
 

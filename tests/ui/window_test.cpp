@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "data/insult_data.h"
 #include "settings/profile_settings.h"
+#include "ui/dialog_template.h"
 
 namespace scornsmith::testing {
 
@@ -73,13 +75,14 @@ void WindowTest::WriteDataFile(const ListSizes& sizes) {
 }
 
 void WindowTest::WriteProfile(const std::string& lines) {
-  std::ofstream(config + "/Scornsmith.ini", std::ios::binary) << "[settings]\n" << lines;
+  std::filesystem::create_directories(config + "/scornsmith");
+  std::ofstream(config + "/scornsmith/Scornsmith.ini", std::ios::binary) << "[settings]\n" << lines;
 }
 
-std::string WindowTest::Profile() const { return ReadFile(config + "/Scornsmith.ini"); }
+std::string WindowTest::Profile() const { return ReadFile(config + "/scornsmith/Scornsmith.ini"); }
 
 bool WindowTest::ProfileExists() const {
-  return std::filesystem::exists(config + "/Scornsmith.ini");
+  return std::filesystem::exists(config + "/scornsmith/Scornsmith.ini");
 }
 
 MainDialog& WindowTest::Open() {
@@ -101,6 +104,11 @@ void WindowTest::Close() {
 
 wxWindow* WindowTest::Control(int id) {
   if (wxWindow* found = window->FindWindow(id)) return found;
+  // The options panel builds its controls when first shown, or when one is asked for.
+  const std::vector<ControlTemplate>& panel = BuiltInTemplate(103).controls;
+  if (std::any_of(panel.begin(), panel.end(), [id](const auto& c) { return c.id == id; })) {
+    return window->Options().Control(id);
+  }
   ADD_FAILURE() << "no control " << id;
   return nullptr;
 }

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "support/recording_platform.h"
 #include "support/temp_dir.h"
 #include "ui/main_dialog.h"
-#include "ui/recording_platform.h"
 
 namespace scornsmith::testing {
 

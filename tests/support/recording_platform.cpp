@@ -1,4 +1,4 @@
-#include "ui/recording_platform.h"
+#include "support/recording_platform.h"
 
 namespace scornsmith {
 

@@ -1,0 +1,170 @@
+// Composing into the output block. A style whose words hold no '%' fills its template in order,
+// lead word then one word per slot, each after a space; those words are converted once, before
+// the first insult. Converting word by word gives the bytes of converting the whole text: CR LF
+// pairs cannot span a word's edge, which is a space or the line end.
+#include "cli/insult_writer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "cli/command.h"
+#include "data/code_page.h"
+#include "engine/random.h"
+
+namespace scornsmith::cli {
+
+namespace {
+
+// Output is written in blocks of this size.
+constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
+// Words are copied in steps of this many bytes, the last step reaching past the word's end: the
+// slot texts and the block have this much slack behind them. Nearly every word fits in one
+// step, so the copy seldom branches on the word's length.
+constexpr std::size_t kStep = 32;
+constexpr std::string_view kPlaceholder = " %s";
+
+// What the terminal is sent of a text: LF line ends, UTF-8, and no control character from a word.
+std::string OutputForm(std::string_view text) {
+  return Cp1252ToUtf8(WithoutControls(ToLfLineBreaks(text)));
+}
+
+// The lead word of a template that is the lead word and a placeholder for each of slots, with no
+// other '%'; nothing for any other template.
+std::optional<std::string_view> LeadWord(std::string_view pattern, std::size_t slots) {
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    if (!pattern.ends_with(kPlaceholder)) return std::nullopt;
+    pattern.remove_suffix(kPlaceholder.size());
+  }
+  if (pattern.find('%') != std::string_view::npos) return std::nullopt;
+  return pattern;
+}
+
+bool HoldsPercent(const WordList& list) {
+  return std::any_of(list.begin(), list.end(),
+                     [](const std::string& word) { return word.find('%') != std::string::npos; });
+}
+
+char* CopyInSteps(char* out, const char* from, std::size_t size) {
+  std::memcpy(out, from, kStep);
+  for (std::size_t done = kStep; done < size; done += kStep) {
+    std::memcpy(out + done, from + done, kStep);
+  }
+  return out + size;
+}
+
+}  // namespace
+
+InsultWriter::InsultWriter(const InsultEngine& engine, bool capitalise,
+                           std::span<const StyleIndex> used)
+    : styles_(kStyleCount) {
+  for (const StyleIndex index : used) {
+    Style& style = styles_[static_cast<std::size_t>(index)];
+    const std::vector<WordList>& lists = engine.Generator(index)->SlotLists();
+    style.pattern = StylePattern(index, capitalise);
+    style.lists = &lists;
+    const auto lead = LeadWord(style.pattern, lists.size());
+    style.direct = lead && std::none_of(lists.begin(), lists.end(), HoldsPercent);
+    if (!style.direct) continue;
+    style.lead = OutputForm(*lead);
+    style.leadSize = style.lead.size();
+    style.lead.append(kStep, '\0');
+    std::size_t longest = style.leadSize + 1;
+    for (const WordList& list : lists) {
+      Slot& slot = style.slots.emplace_back();
+      // An empty list gives its stand-in word and draws nothing.
+      if (list.empty()) slot.text.append(" ").append(kEmptyListWord);
+      for (const std::string& word : list) {
+        const auto start = static_cast<std::uint32_t>(slot.text.size());
+        slot.text.append(" ").append(OutputForm(word));
+        slot.words.push_back({start, static_cast<std::uint32_t>(slot.text.size()) - start});
+      }
+      const std::uint64_t size = slot.words.size();
+      if (size > 0 && size <= kRandomMax) {
+        slot.reciprocal = ((std::uint64_t{1} << 32) + size - 1) / size;
+      }
+      std::size_t widest = slot.text.size();
+      if (!slot.words.empty()) {
+        widest = std::max_element(slot.words.begin(), slot.words.end(), [](Word a, Word b) {
+                   return a.size < b.size;
+                 })->size;
+      }
+      longest += widest;
+      slot.text.append(kStep, '\0');
+    }
+    longestDirect_ = std::max(longestDirect_, longest);
+  }
+  capacity_ = kBlockSize + longestDirect_;
+  block_ = std::make_unique<char[]>(capacity_ + kStep);
+}
+
+void InsultWriter::Write(int count, StyleIndex style, int drawnStyles) {
+  std::uint32_t state = RandomState();
+  for (int i = 0; i < count; ++i) {
+    const StyleIndex index = drawnStyles > 0 ? NextRandom(state) % drawnStyles : style;
+    const Style& chosen = styles_[static_cast<std::size_t>(index)];
+    if (chosen.direct) {
+      used_ =
+          static_cast<std::size_t>(WriteDirect(chosen, block_.get() + used_, state) - block_.get());
+    } else {
+      WriteComposed(chosen, state);
+    }
+    // Room is left for one more direct insult of any style.
+    if (used_ >= kBlockSize) Flush();
+  }
+  SeedRandom(state);
+}
+
+char* InsultWriter::WriteDirect(const Style& style, char* out, std::uint32_t& state) const {
+  // A copy that the stores through out cannot alias stays in a register.
+  std::uint32_t local = state;
+  out = CopyInSteps(out, style.lead.data(), style.leadSize);
+  for (const Slot& slot : style.slots) {
+    if (slot.words.empty()) {
+      out = CopyInSteps(out, slot.text.data(), slot.text.size() - kStep);
+      continue;
+    }
+    // The remainder of the draw by the number of words, as the engine takes it: with the draw
+    // and the count both below 2^15 their product stays below 2^32, and the quotient from the
+    // rounded-up reciprocal is then exact.
+    const auto draw = static_cast<std::uint32_t>(NextRandom(local));
+    const auto quotient = static_cast<std::uint32_t>((draw * slot.reciprocal) >> 32);
+    const Word word = slot.words[draw - quotient * static_cast<std::uint32_t>(slot.words.size())];
+    out = CopyInSteps(out, slot.text.data() + word.start, word.size);
+  }
+  *out++ = '\n';
+  state = local;
+  return out;
+}
+
+void InsultWriter::WriteComposed(const Style& style, std::uint32_t& state) {
+  SeedRandom(state);
+  insult_.clear();
+  ComposeInsult(*style.lists, style.pattern, insult_);
+  state = RandomState();
+  insult_.append("\r\n");
+  Append(OutputForm(insult_));
+}
+
+void InsultWriter::Append(std::string_view text) {
+  if (used_ + text.size() > capacity_) Flush();
+  if (text.size() > capacity_) {
+    WriteStandardOutput(text);
+    return;
+  }
+  // The text outlives this call (a view of the caller's string); cppcheck takes the view for a
+  // pointer into a temporary.
+  // cppcheck-suppress danglingTemporaryLifetime
+  std::memcpy(block_.get() + used_, text.data(), text.size());
+  used_ += text.size();
+}
+
+void InsultWriter::Finish() { Flush(); }
+
+void InsultWriter::Flush() {
+  WriteStandardOutput(std::string_view(block_.get(), used_));
+  used_ = 0;
+}
+
+}  // namespace scornsmith::cli

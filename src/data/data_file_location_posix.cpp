@@ -1,0 +1,17 @@
+// The running program's place on Linux, and where its installed data file lies from there.
+#include <system_error>
+
+#include "data/data_file_location.h"
+
+namespace scornsmith {
+
+const char kInstalledDataFile[] = "../share/scornsmith/insultdata.dat";
+
+std::filesystem::path ExecutablePath() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  return path;
+}
+
+}  // namespace scornsmith

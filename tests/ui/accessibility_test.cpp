@@ -1,0 +1,211 @@
+// What a screen reader and a keyboard-only user get: every control's role and name in the
+// accessibility tree of the main window, its options and the About box, and the focus kept on
+// a control when the one holding it is disabled or hidden.
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "real_input.h"
+#include "screen_probe.h"
+#include "ui/about_box.h"
+#include "ui/about_dialog.h"
+#include "ui/images.h"
+#include "window_test.h"
+
+namespace scornsmith::testing {
+namespace {
+
+class AccessibilityTest : public WindowTest {
+ protected:
+  void SetUp() override { WriteDataFile(); }
+};
+
+std::string Line(const AccessibleNode& node) {
+  std::string line = std::string(static_cast<std::size_t>(node.depth) * 2, ' ') + node.role +
+                     " \"" + node.name + "\"";
+  if (node.focusable) line += " focusable";
+  if (!node.showing) line += " hidden";
+  for (const auto& by : node.labelledBy) line += " labelled-by=\"" + by + "\"";
+  for (const auto& target : node.labelFor) line += " label-for=\"" + target + "\"";
+  return line;
+}
+
+// The whole tree, for the failure message.
+std::string Text(const std::vector<AccessibleNode>& tree) {
+  std::string text;
+  for (const AccessibleNode& node : tree) text += Line(node) + "\n";
+  return text;
+}
+
+struct Row {
+  const char* role;
+  const char* name;
+  std::vector<std::string> labelFor = {};  // only for labels: what they name
+};
+
+// Each row is in the tree once, shown; labels name what the row says and nothing else; and no
+// object that takes the keyboard focus is nameless.
+void ExpectTree(wxWindow& window, const std::vector<Row>& rows) {
+  const std::vector<AccessibleNode> tree = AccessibleTree(window);
+  SCOPED_TRACE(Text(tree));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.role) + " " + row.name);
+    const auto matches = std::count_if(tree.begin(), tree.end(), [&](const AccessibleNode& node) {
+      return node.role == row.role && node.name == row.name && node.showing;
+    });
+    EXPECT_EQ(matches, 1);
+  }
+  for (const AccessibleNode& node : tree) {
+    if (!node.showing) continue;
+    SCOPED_TRACE(Line(node));
+    if (node.focusable) {
+      EXPECT_FALSE(node.name.empty()) << "a nameless stop";
+    }
+    if (node.role != "label") continue;
+    std::vector<std::string> expected;
+    for (const Row& row : rows) {
+      if (node.name == row.name && std::string(row.role) == "label") expected = row.labelFor;
+    }
+    EXPECT_EQ(node.labelFor, expected);
+  }
+}
+
+TEST_F(AccessibilityTest, EveryControlHasItsRoleAndNameInTheTree) {
+  MainDialog& w = Open();
+  const std::vector<Row> mainRows = {
+      {"push button", "About"},
+      {"push button", "Again please!"},
+      {"push button", "Copy to clipboard"},
+      {"icon", "Picture of the Arabian style"},
+      {"text", "Insult"},
+      {"label", "99,999 combinations available"},
+      {"push button", "Previous insult"},
+      {"push button", "Next insult"},
+      {"page tab list", "Style"},
+      {"page tab", "Arabian"},
+      {"page tab", "Shakespearean"},
+  };
+  std::vector<Row> closed = mainRows;
+  closed.push_back({"push button", "More >>"});
+  {
+    SCOPED_TRACE("options folded away");
+    ExpectTree(w, closed);
+  }
+  Click(MainDialog::kMore);
+  ASSERT_TRUE(PumpUntil([&] {
+    const auto tree = AccessibleTree(w);
+    return std::any_of(tree.begin(), tree.end(), [](const AccessibleNode& node) {
+      return node.name == "Enable ToolTips" && node.showing;
+    });
+  })) << "the options panel's last control never showed";
+  std::vector<Row> open = mainRows;
+  const std::vector<Row> panelRows = {
+      {"push button", "Less <<"},
+      {"panel", "Settings"},
+      {"label", "Generate ", {"Generate insults each time"}},
+      {"spin button", "Generate insults each time"},
+      {"spin button", "Change the number of insults"},
+      {"label", "insults each time", {"Generate insults each time"}},
+      {"check box", "Capitalize initial word"},
+      {"check box", "Always on top"},
+      {"combo box", "Insult level"},
+      {"label", "Insult level", {"Insult level"}},
+      {"push button", "Set default tab"},
+      {"check box", "Enable ToolTips"},
+  };
+  open.insert(open.end(), panelRows.begin(), panelRows.end());
+  {
+    SCOPED_TRACE("options folded out");
+    ExpectTree(w, open);
+  }
+  AboutDialog box("Scornsmith", "v3.01", MainDialog::Description(), ProgramImage(kProgramIcon), &w);
+  box.Show();
+  box.OnInitDialog();
+  ASSERT_TRUE(PumpUntil([&] { return box.IsShownOnScreen(); }));
+  SCOPED_TRACE("About box");
+  ExpectTree(box, {
+                      {"push button", "OK"},
+                      {"label", "Scornsmith v3.01"},
+                      {"label", "Copyright (C) 2026 the Scornsmith developers"},
+                      {"text", "Description"},
+                      {"icon", "Scornsmith icon"},
+                      {"push button", "Visit the website"},
+                      {"push button", "Mail the author"},
+                      {"push button", "Read the documentation"},
+                  });
+}
+
+TEST_F(AccessibilityTest, FocusStaysOnAControlWhenItsControlIsDisabledHiddenOrClosed) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
+  MainDialog& w = Open();
+  w.SetAboutOpener(OpenAboutBox);
+  Click(MainDialog::kAgain);
+  Click(MainDialog::kAgain);
+  w.Raise();
+  PointAt(&w, wxPoint(2, 2));
+  // Answers the About box with a real Escape once it is up.
+  wxTimer escape;
+  escape.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    for (wxWindow* top : wxTopLevelWindows) {
+      if (dynamic_cast<AboutDialog*>(top) && top->IsShownOnScreen()) {
+        escape.Stop();
+        PressKeys("Escape");
+      }
+    }
+  });
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::string focused;
+  };
+  const Case cases[] = {
+      {"\"<\" pressed until it greys out",
+       [&] {
+         w.Control(MainDialog::kBack)->SetFocus();
+         Pump();
+         PressKeys("space space");
+         PumpUntil([&] { return !w.Control(MainDialog::kBack)->IsEnabled(); });
+       },
+       "push button Next insult"},
+      {"the options folded away with the focus inside",
+       [&] {
+         PressKeys("alt+e");
+         PumpUntil([&] { return Panel().IsShownOnScreen(); });
+         Panel().CountField()->SetFocus();
+         Pump();
+         PressKeys("alt+e");
+         PumpUntil([&] { return !Panel().IsShown(); });
+       },
+       "push button More >>"},
+      {"the About box closed with Escape",
+       [&] {
+         w.Control(MainDialog::kAbout)->SetFocus();
+         Pump();
+         escape.Start(100);
+         PressKeys("alt+b");
+       },
+       "push button About"},
+      {"the level list reached by Tab",
+       [&] {
+         PressKeys("alt+e");
+         PumpUntil([&] { return Panel().IsShownOnScreen(); });
+         Panel().Control(OptionsPanel::kAlwaysOnTop)->SetFocus();
+         Pump();
+         PressKeys("Tab");
+       },
+       "Insult level"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    EXPECT_TRUE(PumpUntil([&] { return FocusedObject(w).find(c.focused) != std::string::npos; }))
+        << "focused: " << FocusedObject(w);
+  }
+}
+
+}  // namespace
+}  // namespace scornsmith::testing

@@ -1,0 +1,38 @@
+// What the screen shows that wxWidgets cannot report, read from the toolkit: the tooltip on
+// display and where a text box's view stands. One implementation per toolkit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class wxTextCtrl;
+class wxWindow;
+
+namespace scornsmith::testing {
+
+// The text of the tooltip now on the screen; empty when none is shown.
+std::string ShownTooltip();
+
+struct ShownLines {
+  int total = 0;   // lines the text takes on the screen, wrapped lines counted as shown
+  int top = 0;     // the line at the box's top edge, counted from 0
+  int cutOff = 0;  // pixels of that line above the edge: 0 when the view starts on a line
+};
+ShownLines LinesShown(wxTextCtrl& box);
+
+// One object of the accessibility tree, as a screen reader gets it.
+struct AccessibleNode {
+  int depth = 0;
+  std::string role;  // "push button", "check box", "text", ...
+  std::string name;
+  bool focusable = false;
+  bool showing = false;
+  std::vector<std::string> labelledBy;  // names of the objects that label this one
+  std::vector<std::string> labelFor;    // names (or roles, when nameless) of those it labels
+};
+// The accessible objects of a top-level window, depth first.
+std::vector<AccessibleNode> AccessibleTree(wxWindow& window);
+// The role and name of the object with the keyboard focus in window; empty when none has it.
+std::string FocusedObject(wxWindow& window);
+
+}  // namespace scornsmith::testing

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The desktop program under wine in its own Xvfb, driven by real X input (wine ignores synthetic
+# Windows input): "Again please!" by keyboard and by mouse, the text checked through the
+# clipboard (which wine bridges to X), the count changed in the options panel (the profile file
+# changes), About opened from the window menu, and "Mail the author" with no mailto: handler
+# (wine's browser switched off), so that the mail goes to Simple MAPI: MAPI-DLL, our own
+# recording MAPI32.DLL, stands beside a copy of the program. Screenshots are kept in SHOTS.
+#   windows/window_test.sh WINE-RUN PROGRAM RUN-DIR SHOTS MAPI-DLL
+# wine draws the title bar and window menu only in its own desktop window, which the test uses.
+# The mouse positions belong to that 1000x740 desktop with the window centred in it.
+set -euo pipefail
+wine_run=$1
+program=$2
+run_dir=$3
+shots=$4
+mapi_dll=$5
+mkdir -p "$shots"
+work=$(mktemp -d)
+mkdir "$work/app"
+cp "$program" "$mapi_dll" "$work/app/"
+program=$work/app/$(basename "$program")
+export SCORNSMITH_MAPI_LOG=$work/mapi.log
+# No .NET or HTML engine offers, no menu entries, no browser (so no mailto: handler), and the
+# MAPI32.DLL beside the program rather than wine's own.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winebrowser.exe=;mapi32=n"
+export WINEPREFIX=${WINEPREFIX:-$HOME/.cache/scornsmith/wine}
+profile=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Scornsmith/Scornsmith.ini
+rm -f "$profile"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
+export DISPLAY=:$number
+program_pid=
+cleanup() {
+  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+  wineserver -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+windows_program=$("$wine_run" winepath.exe -w "$program" | tr -d '\r')
+(cd "$run_dir" && exec "$wine_run" explorer /desktop=scornsmith-test,1000x740 "$windows_program") &
+program_pid=$!
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true; }
+shot() { import -window root "$shots/$1.png"; }
+# Copies the shown text with the "Copy to clipboard" button's shortcut and prints it.
+copied() {
+  xdotool key alt+c
+  sleep 0.7
+  clipboard
+}
+
+# Ready when the first text can be copied: the default tab is Arabian, whose insults start "May".
+first=
+for _ in $(seq 60); do
+  sleep 1
+  first=$(copied)
+  [[ $first == May* ]] && break
+done
+[[ $first == May* ]] || fail "no first insult copied (got '$first')"
+shot main-window
+
+xdotool key alt+a
+sleep 0.7
+second=$(copied)
+[[ $second == May* && $second != "$first" ]] || fail "the keyboard press gave '$second'"
+
+xdotool mousemove 549 463 click 1
+sleep 0.7
+third=$(copied)
+[[ $third == May* && $third != "$second" ]] || fail "the mouse press gave '$third'"
+
+# The other tab: its own style, its own picture.
+xdotool mousemove 374 291 click 1
+sleep 0.7
+[[ $(copied) == Thou* ]] || fail "the Shakespearean tab shows no Shakespearean insult"
+shot shakespearean-tab
+xdotool mousemove 297 291 click 1
+sleep 0.7
+[[ $(copied) == "$third" ]] || fail "back on the Arabian tab its last text is not shown"
+
+xdotool key alt+e
+sleep 1
+xdotool mousemove 360 520 click 1
+xdotool key End shift+Home
+xdotool type 4
+xdotool key Tab
+sleep 1
+shot options-panel
+grep -qx 'num=4' <(tr -d '\r' <"$profile") || fail "the profile holds no num=4: $(cat "$profile")"
+xdotool mousemove 549 463 click 1
+sleep 0.7
+fourth=$(copied)
+[[ $(grep -c '^May ' <<<"$fourth") -eq 4 ]] || fail "four insults were not made: $fourth"
+
+xdotool key alt+space
+sleep 1
+shot window-menu
+xdotool key Up Return
+sleep 1.5
+shot about-box
+xdotool mousemove 443 519 click 1
+for _ in $(seq 20); do
+  sleep 0.5
+  [[ -s $SCORNSMITH_MAPI_LOG ]] && break
+done
+[[ -s $SCORNSMITH_MAPI_LOG ]] || fail "the mail did not reach Simple MAPI"
+expected="session=0
+parent=0
+flags=9
+reserved=0
+subject=Feedback: Scornsmith v3.01
+note=(null)
+recipients=1
+files=0
+class=1
+name=$FEEDBACK_ADDRESS
+address=(null)"
+[[ $(tr -d '\r' <"$SCORNSMITH_MAPI_LOG") == "$expected" ]] ||
+  fail "MAPISendMail was given: $(cat "$SCORNSMITH_MAPI_LOG")"
+shot after-mail
+xdotool key Return
+sleep 0.7
+echo "window test passed; screenshots in $shots"
