@@ -9,9 +9,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "cli/system.h"
+#include "data/code_page.h"
 #include "data/insult_data.h"
 #include "scornsmith/build_config.h"
 
@@ -80,6 +82,23 @@ std::string ReadWholeFile(const std::string& path) {
   contents << in.rdbuf();
   if (in.bad()) ThrowSystemError(path);
   return contents.str();
+}
+
+void RequireDataFile(const std::string& path) {
+  if (path == kStandardStream) return;
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw CommandError(path + ": not a regular file, so not a data file");
+  }
+}
+
+std::string WithoutControls(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+  }
+  return shown;
 }
 
 CommandError ObsoleteDataFile(const std::string& name) {

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "cli/option_parser.h"
@@ -76,8 +78,38 @@ std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
   return files;
 }
 
+// Adds the lists of one word-list file to set, reading it a line at a time.
+void ReadSource(const std::string& path, WordListSet& set) {
+  if (path == kStandardStream) {
+    ReadWordListSource(std::cin, "standard input", set);
+    return;
+  }
+  std::error_code ignored;
+  if (fs::is_directory(path, ignored)) throw CommandError(path + ": is a directory");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw CommandError(path + ": " + std::strerror(errno));
+  ReadWordListSource(in, path, set);
+}
+
+// Throws CommandError when the output names the same file as one of the inputs, which writing
+// it would destroy.
+void RefuseSameFile(const std::vector<std::string>& inputs, const std::string& output) {
+  if (output == "-") return;
+  std::error_code error;
+  for (const auto& input : inputs) {
+    if (fs::equivalent(input, output, error)) {
+      std::string message = input;
+      message += " and ";
+      message += output;
+      message += " are the same file";
+      throw CommandError(message);
+    }
+  }
+}
+
 // Loads a current data file, or throws CommandError naming the file and the reason.
 InsultData LoadCurrent(const DataFileArgument& file) {
+  RequireDataFile(file.Path());
   InsultData store;
   FileException error(FileException::none, -1, "");
   bool loaded = false;
@@ -150,11 +182,10 @@ int RunPack(Arguments args) {
   if (inputs.empty()) throw UsageError("pack: no word-list files given");
   if (output.empty()) throw UsageError("pack: no output file given (-o FILE)");
 
+  const std::vector<std::string> files = ExpandInputs(inputs);
+  RefuseSameFile(files, output);
   WordListSet set;
-  for (const auto& file : ExpandInputs(inputs)) {
-    ParseWordListSource(ReadWholeFile(file), file == kStandardStream ? "standard input" : file,
-                        set);
-  }
+  for (const auto& file : files) ReadSource(file, set);
   if (set.lists.empty()) throw CommandError("pack: the inputs hold no [N] lists");
 
   InsultData store;
@@ -165,9 +196,14 @@ int RunPack(Arguments args) {
   }
   SaveStore(store, output);
   // The summary must not mix with a data file on standard output.
-  std::ostream& summary = output == kStandardStream ? std::cerr : std::cout;
-  summary << (output == kStandardStream ? kStandardOutputName : output) << ": "
-          << store.Keys().size() << " lists, " << words << " words\n";
+  const std::string summary = (output == kStandardStream ? kStandardOutputName : output) + ": " +
+                              std::to_string(store.Keys().size()) + " lists, " +
+                              std::to_string(words) + " words\n";
+  if (output == kStandardStream) {
+    std::fputs(summary.c_str(), stderr);
+  } else {
+    WriteStandardOutput(summary);
+  }
   return 0;
 }
 
@@ -182,6 +218,7 @@ int RunUnpack(Arguments args) {
   if (input.empty()) throw UsageError("unpack: no data file given");
   if (output.empty()) throw UsageError("unpack: no output file given (-o FILE, - for stdout)");
 
+  RefuseSameFile({input}, output);
   const DataFileArgument file(input);
   const InsultData store = LoadCurrent(file);
   std::map<ListKey, WordList> lists;
@@ -205,6 +242,7 @@ int RunInfo(Arguments args) {
   const std::string& path = file.Path();
 
   // The version word first: an obsolete file is still worth describing.
+  RequireDataFile(path);
   std::uint16_t version = 0;
   {
     FileException error;
@@ -219,23 +257,26 @@ int RunInfo(Arguments args) {
       throw CommandError(file.Describe(DescribeFailure(failure)));
     }
   }
-  std::cout << file.Describe(path) << "\n";
+  std::ostringstream out;
+  out << file.Describe(path) << "\n";
   if (version != InsultData::kCurrentVersion) {
-    std::cout << "  format version " << version << ": obsolete or incompatible (current is "
-              << InsultData::kCurrentVersion << ")\n";
+    out << "  format version " << version << ": obsolete or incompatible (current is "
+        << InsultData::kCurrentVersion << ")\n";
+    WriteStandardOutput(out.str());
     return 0;
   }
   const InsultData store = LoadCurrent(file);
   const auto keys = store.Keys();
-  std::cout << "  format version " << version << " (current)\n";
-  std::cout << "  " << keys.size() << (keys.size() == 1 ? " list\n" : " lists\n");
+  out << "  format version " << version << " (current)\n";
+  out << "  " << keys.size() << (keys.size() == 1 ? " list\n" : " lists\n");
   for (const ListKey key : keys) {
     const std::size_t count = store.GetList(key).size();
     const std::string style = DescribeListKey(key);
-    std::cout << "  key " << key << ": " << count << (count == 1 ? " word" : " words");
-    if (!style.empty()) std::cout << " (" << style << ")";
-    std::cout << "\n";
+    out << "  key " << key << ": " << count << (count == 1 ? " word" : " words");
+    if (!style.empty()) out << " (" << style << ")";
+    out << "\n";
   }
+  WriteStandardOutput(out.str());
   return 0;
 }
 

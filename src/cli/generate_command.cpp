@@ -95,6 +95,7 @@ bool ModernAllowed(bool offensive) {
 void Load(InsultEngine& engine, const std::string& given) {
   const DataFileArgument file(LocateDataFile(given));
   const std::string& path = file.Path();
+  RequireDataFile(path);
   FileException error(FileException::none, -1, "");
   engine.LoadData(path, &error);
   const DataLoadOutcome& outcome = engine.LoadOutcome();

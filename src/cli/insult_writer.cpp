@@ -25,7 +25,10 @@ constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 constexpr std::size_t kStep = 32;
 constexpr std::string_view kPlaceholder = " %s";
 
-std::string OutputForm(std::string_view text) { return Cp1252ToUtf8(ToLfLineBreaks(text)); }
+// What the terminal is sent of a text: LF line ends, UTF-8, and no control character from a word.
+std::string OutputForm(std::string_view text) {
+  return Cp1252ToUtf8(WithoutControls(ToLfLineBreaks(text)));
+}
 
 // The lead word of a template that is the lead word and a placeholder for each of slots, with no
 // other '%'; nothing for any other template.

@@ -92,7 +92,7 @@ std::uint64_t Archive::ReadLength() {
   if (first != kLongLength) return first;
   const std::uint16_t second = ReadU16();
   if (second == kWideMarker) {
-    throw ArchiveException(ArchiveException::badString, file_.Name());
+    throw ArchiveException(ArchiveException::nestedWideString, file_.Name());
   }
   if (second != kVeryLongLength) return second;
   return ReadU32();

@@ -120,4 +120,9 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+bool IsControlCharacter(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7F ||
+         (byte >= 0x80 && byte <= 0x9F && Cp1252ToCodePoint(byte) == byte);
+}
+
 }  // namespace scornsmith

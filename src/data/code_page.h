@@ -18,6 +18,10 @@ std::string Cp1252ToUtf8(std::string_view text);
 // CR stays.
 std::string ToLfLineBreaks(std::string_view text);
 
+// A byte that stands for a control character: C0, DEL, and the undefined bytes, whose code
+// points (U+0081, U+008D, U+008F, U+0090, U+009D) are C1 controls.
+bool IsControlCharacter(unsigned char byte);
+
 // Nothing when text is not valid UTF-8 or holds a character Windows-1252 cannot hold.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
 

@@ -1,6 +1,6 @@
 // POSIX file access for the data-file archive. Linux has no share modes: a read takes no lock,
-// and a write never changes the old file in place but renames a finished copy over it, so a
-// reader sees either the old file or the new one, whole.
+// and a write never changes the old file in place but puts a finished copy in its place (see
+// files/file_replace.h), so a reader sees either the old file or the new one, whole.
 #include "data/data_file.h"
 
 #include <fcntl.h>
@@ -8,30 +8,26 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
+
+#include "files/file_replace.h"
 
 namespace scornsmith {
 
 namespace {
 
-std::string DirectoryOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-void SyncDirectory(const std::string& path) {
-  const int fd = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
-
 bool Fail(FileException* error, int code, const std::string& name) {
   if (error != nullptr) *error = FileException::FromSystemError(code, name);
   return false;
+}
+
+// Why an open file is no data file: a directory, or anything else but a regular file (a FIFO
+// would block the reader, a device has no end). 0 for a regular file.
+int NotADataFile(int fd, struct stat& info) {
+  if (::fstat(fd, &info) != 0) return errno;
+  if (S_ISDIR(info.st_mode)) return EISDIR;
+  return S_ISREG(info.st_mode) ? 0 : EACCES;
 }
 
 }  // namespace
@@ -42,28 +38,21 @@ bool DataFile::Open(const std::string& name, Mode mode, FileException* error) {
   Close();
   if (name.empty()) return Fail(error, ENOENT, name);
   if (mode == Mode::read) {
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so that a FIFO without a writer is refused, not waited for.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Fail(error, errno, name);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-      const int code = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    if (const int code = NotADataFile(fd, info)) {
       ::close(fd);
       return Fail(error, code, name);
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     fd_ = fd;
     size_ = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
   } else {
-    // The old file must be one we may replace, as an in-place write would require.
-    struct stat info {};
-    const bool exists = ::stat(name.c_str(), &info) == 0;
-    if (exists && S_ISDIR(info.st_mode)) return Fail(error, EISDIR, name);
-    if (exists && ::access(name.c_str(), W_OK) != 0) return Fail(error, errno, name);
-    std::string temp = name + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return Fail(error, errno, name);
-    ::fchmod(fd, exists ? (info.st_mode & 07777) : 0644);
-    fd_ = fd;
-    tempName_ = std::move(temp);
+    auto replacement = std::make_unique<FileReplacement>();
+    if (const int code = replacement->Begin(name)) return Fail(error, code, name);
+    replacement_ = replacement.release();
     size_ = 0;
   }
   mode_ = mode;
@@ -88,28 +77,18 @@ std::size_t DataFile::Read(char* out, std::size_t count) {
 }
 
 void DataFile::Write(const char* bytes, std::size_t count) {
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t put = ::write(fd_, bytes + done, count - done);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      ThrowSystemError(errno);
-    }
-    done += static_cast<std::size_t>(put);
-  }
-  position_ += done;
+  if (!replacement_) ThrowSystemError(EBADF);
+  if (const int code = replacement_->Write(bytes, count)) ThrowSystemError(code);
+  position_ += count;
   size_ = position_;
 }
 
 void DataFile::Commit() {
-  if (mode_ != Mode::write || fd_ < 0) return;
-  if (::fsync(fd_) != 0) ThrowSystemError(errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) ThrowSystemError(errno);
-  if (::rename(tempName_.c_str(), name_.c_str()) != 0) ThrowSystemError(errno);
-  tempName_.clear();
-  SyncDirectory(name_);
+  if (mode_ != Mode::write || !replacement_) return;
+  const int code = replacement_->Commit();
+  delete replacement_;
+  replacement_ = nullptr;
+  if (code != 0) ThrowSystemError(code);
 }
 
 void DataFile::Close() {
@@ -117,10 +96,8 @@ void DataFile::Close() {
     ::close(fd_);
     fd_ = -1;
   }
-  if (!tempName_.empty()) {
-    ::unlink(tempName_.c_str());
-    tempName_.clear();
-  }
+  delete replacement_;
+  replacement_ = nullptr;
 }
 
 void DataFile::ThrowSystemError(int error) const {

@@ -1,5 +1,5 @@
-// A file opened for the data-file archive. Reading opens the file as it is; writing builds a
-// temporary file beside it and renames it over the old one only when everything was written.
+// A file opened for the data-file archive. Reading opens a regular file as it is; writing
+// replaces the file whole (files/file_replace.h) only when everything was written.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,8 @@
 
 namespace scornsmith {
 
+class FileReplacement;
+
 class DataFile {
  public:
   enum class Mode { read, write };
@@ -19,14 +21,15 @@ class DataFile {
   DataFile& operator=(const DataFile&) = delete;
   ~DataFile();  // closes the file; an unfinished write is discarded
 
-  // Opens name (a bare name is looked up in the current directory). On failure fills error,
+  // Opens name (a bare name is looked up in the current directory). Reading takes only a
+  // regular file; writing also goes straight into a device or FIFO. On failure fills error,
   // when given, with the cause, the system error and the name exactly as passed.
   bool Open(const std::string& name, Mode mode, FileException* error);
   // Reads up to count bytes; returns how many were read, 0 at the end of the file.
   std::size_t Read(char* out, std::size_t count);
   void Write(const char* bytes, std::size_t count);
-  // Finishes a write: syncs the temporary file and renames it over the target. Throws
-  // FileException on failure, leaving the old file as it was.
+  // Finishes a write: the new contents take the old file's place. Throws FileException on
+  // failure, leaving the old file as it was.
   void Commit();
   void Close();
 
@@ -38,9 +41,11 @@ class DataFile {
   [[noreturn]] void ThrowSystemError(int error) const;
 
   int fd_ = -1;
+  // The write in progress, owned; POSIX only (Windows moves its own temporary, tempName_).
+  FileReplacement* replacement_ = nullptr;
+  std::string tempName_;
   Mode mode_ = Mode::read;
   std::string name_;
-  std::string tempName_;
   std::uint64_t size_ = 0;
   std::uint64_t position_ = 0;
 };

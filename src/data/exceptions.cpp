@@ -205,6 +205,11 @@ std::string ArchiveException::GetErrorMessage() const {
       return FillFileName(
           "%1 holds a string longer than the 32,766 bytes that the data file format allows.",
           fileName);
+    case nestedWideString:
+      return FillFileName(
+          "%1 holds a wide-text string whose length is marked as wide text again, which the data "
+          "file format does not allow.",
+          fileName);
     case readOnly:
       return FillFileName("An attempt was made to write to %1 while it was being read.", fileName);
     case writeOnly:

@@ -73,8 +73,10 @@ class ArchiveException : public Exception {
     badIndex = 5,
     badClass = 6,
     badSchema = 7,
-    // Our own: a string longer than the format allows, or a wide string nested in another.
+    // Our own: a string longer than the format allows.
     badString = 8,
+    // Our own: a wide-text string whose length prefix is itself a wide-text marker.
+    nestedWideString = 9,
   };
 
   ArchiveException(int cause, std::string fileName);

@@ -95,7 +95,8 @@ void InsultData::Serialize(Archive& archive) {
       archive.WriteU32(listKey);
       archive.WriteI32(static_cast<std::int32_t>(words.size()));
       for (const auto& word : words) {
-        if (word.size() > kMaxListStringLength) {
+        // The reader refuses a stored string past the limit, so it is never written.
+        if (StoredLength(word, key) > kMaxListStringLength) {
           throw ArchiveException(ArchiveException::badString, archive.FileName());
         }
         archive.WriteString(EncodeListString(word, key));

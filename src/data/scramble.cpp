@@ -26,6 +26,18 @@ void ScrambleText(char* buffer, std::int16_t length, const char* key) {
   }
 }
 
+std::size_t StoredLength(std::string_view plain, const char* key) {
+  const std::size_t keyLength = std::strlen(key);
+  std::size_t length = plain.size() + 1;
+  if (keyLength == 0) return length + (plain.size() + 1);
+  for (std::size_t j = 0; j <= plain.size(); ++j) {
+    const char byte = j < plain.size() ? plain[j] : '\0';
+    const auto scrambled = static_cast<unsigned char>(byte ^ key[j % keyLength]);
+    if (scrambled == 0x00 || scrambled == kEscape) ++length;
+  }
+  return length;
+}
+
 std::string EncodeListString(std::string_view plain, const char* key) {
   if (plain.size() > kMaxListStringLength) {
     throw std::length_error("text longer than 32,766 bytes");

@@ -19,6 +19,10 @@ void ScrambleText(char* buffer, std::int16_t length, const char* key);
 // std::length_error for a text longer than kMaxListStringLength.
 std::string EncodeListString(std::string_view plain, const char* key);
 
+// How many bytes EncodeListString makes of plain: the text and its terminator, plus one for
+// each scrambled byte that needs an escape pair. Any length of plain is counted.
+std::size_t StoredLength(std::string_view plain, const char* key);
+
 // The plain text of a stored string. Throws std::length_error for a stored string longer than
 // kMaxListStringLength.
 std::string DecodeListString(std::string_view stored, const char* key);

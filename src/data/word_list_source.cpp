@@ -1,11 +1,16 @@
 // Reading and writing the hand-edited word-list format.
 #include "data/word_list_source.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 #include "data/code_page.h"
 #include "data/scramble.h"
+#include "scornsmith/build_config.h"
 
 namespace scornsmith {
 
@@ -51,52 +56,131 @@ bool NeedsEscape(std::string_view word) {
 
 }  // namespace
 
-void ParseWordListSource(std::string_view text, const std::string& fileName, WordListSet& set) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  WordList* current = nullptr;
-  std::size_t lineNumber = 0;
-  while (!text.empty()) {
-    ++lineNumber;
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+namespace {
 
-    if (IsBlankLine(line) || line.front() == '#') continue;
-    if (line.find('\r') != std::string_view::npos) {
-      Fail(fileName, lineNumber, "a carriage return inside a line");
+// What to say of the first control character in text (a tab only when tabs count), or nothing.
+std::optional<std::string> FindControl(std::string_view text, bool tabs) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (IsControlCharacter(byte) && (tabs || byte != '\t')) {
+      char code[8];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(Cp1252ToCodePoint(byte)));
+      return std::string("a control character (") + code + "), which a word may not hold";
     }
-    if (line.find('\0') != std::string_view::npos) {
-      Fail(fileName, lineNumber, "a NUL character inside a line");
-    }
-    if (const auto key = ParseHeader(line, fileName, lineNumber)) {
-      if (const auto seen = set.origins.find(*key); seen != set.origins.end()) {
-        Fail(fileName, lineNumber,
-             "key " + std::to_string(*key) + " is already defined in " + seen->second);
-      }
-      set.origins[*key] = fileName + ":" + std::to_string(lineNumber);
-      current = &set.lists[*key];
-      continue;
-    }
-    if (current == nullptr) {
-      Fail(fileName, lineNumber, "a word before the first [N] list header");
-    }
-    std::string_view word = line;
-    if (word.front() == '\\') {
-      word.remove_prefix(1);
-    } else if (IsBlank(word.front()) || IsBlank(word.back())) {
-      Fail(fileName, lineNumber,
-           "the word starts or ends with a blank (start the line with \\ to keep it)");
-    }
-    auto converted = Utf8ToCp1252(word);
-    if (!converted) {
-      Fail(fileName, lineNumber, "invalid UTF-8 or a character that Windows-1252 cannot hold");
-    }
-    if (converted->size() > kMaxListStringLength) {
-      Fail(fileName, lineNumber, "the word is longer than 32,766 bytes");
-    }
-    current->push_back(std::move(*converted));
   }
+  return std::nullopt;
+}
+
+// Takes a source one line at a time (without its LF), adding its lists to a set.
+class SourceParser {
+ public:
+  SourceParser(const std::string& fileName, WordListSet& set) : fileName_(fileName), set_(set) {}
+
+  void Line(std::string_view line) {
+    ++lineNumber_;
+    if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (IsBlankLine(line) || line.front() == '#') return;
+    if (line.find('\r') != std::string_view::npos) Fail("a carriage return inside a line");
+    if (line.find('\0') != std::string_view::npos) Fail("a NUL character inside a line");
+    // Converted first, so that no message below repeats a control character to the terminal.
+    auto converted = Utf8ToCp1252(line);
+    if (!converted) Fail("invalid UTF-8 or a character that Windows-1252 cannot hold");
+    // A tab is first a blank, which a word may not start or end with, then a control.
+    if (const auto control = FindControl(*converted, false)) Fail(*control);
+    if (const auto key = ParseHeader(line, fileName_, lineNumber_)) {
+      if (const auto seen = set_.origins.find(*key); seen != set_.origins.end()) {
+        Fail("key " + std::to_string(*key) + " is already defined in " + seen->second);
+      }
+      set_.origins[*key] = fileName_ + ":" + std::to_string(lineNumber_);
+      current_ = &set_.lists[*key];
+      return;
+    }
+    if (current_ == nullptr) Fail("a word before the first [N] list header");
+    // The line is not blank, and its first and last bytes are those of the word: a backslash and
+    // blanks are the same bytes in both code pages.
+    std::string word = std::move(*converted);
+    if (line.front() == '\\') {
+      word.erase(0, 1);
+    } else if (IsBlank(line.front()) || IsBlank(line.back())) {
+      Fail("the word starts or ends with a blank (start the line with \\ to keep it)");
+    }
+    if (const auto control = FindControl(word, true)) Fail(*control);
+    if (const std::size_t stored = StoredLength(word, build::kDataKey);
+        stored > kMaxListStringLength) {
+      Fail("the word takes " + std::to_string(stored) +
+           " bytes in a data file, more than the 32,766 a data file can hold");
+    }
+    current_->push_back(std::move(word));
+  }
+
+  // A line cut at the limit: a comment is skipped whatever its length, anything else refused.
+  void LongLine(std::string_view start) {
+    if (lineNumber_ == 0 && start.starts_with("\xEF\xBB\xBF")) start.remove_prefix(3);
+    if (!start.starts_with('#')) {
+      ++lineNumber_;
+      Fail("the line is longer than " + std::to_string(kMaxSourceLineLength) +
+           " bytes, more than any word can take");
+    }
+    Line("#");
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& reason) const {
+    ::scornsmith::Fail(fileName_, lineNumber_, reason);
+  }
+
+  const std::string& fileName_;
+  WordListSet& set_;
+  WordList* current_ = nullptr;
+  std::size_t lineNumber_ = 0;
+};
+
+}  // namespace
+
+void ParseWordListSource(std::string_view text, const std::string& fileName, WordListSet& set) {
+  SourceParser parser(fileName, set);
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    if (line.size() > kMaxSourceLineLength) {
+      parser.LongLine(line);
+    } else {
+      parser.Line(line);
+    }
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+}
+
+void ReadWordListSource(std::istream& in, const std::string& fileName, WordListSet& set) {
+  SourceParser parser(fileName, set);
+  std::string line;
+  bool skipping = false;  // inside a long comment, up to its line break
+  std::vector<char> chunk(1 << 16);
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    std::string_view data(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    while (!data.empty()) {
+      const std::size_t end = data.find('\n');
+      const std::string_view piece = data.substr(0, end);
+      data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
+      if (!skipping) {
+        line.append(piece.substr(0, kMaxSourceLineLength + 1 - line.size()));
+        if (line.size() > kMaxSourceLineLength) {
+          parser.LongLine(line);
+          line.clear();
+          skipping = true;
+        }
+      }
+      if (end != std::string_view::npos) {
+        if (!skipping) parser.Line(line);
+        line.clear();
+        skipping = false;
+      }
+    }
+  }
+  if (in.bad()) throw WordListSourceError(fileName + ": " + std::strerror(errno));
+  if (!line.empty() && !skipping) parser.Line(line);
 }
 
 std::string DescribeListKey(ListKey key) {
@@ -122,6 +206,10 @@ std::string WriteWordListSource(const std::map<ListKey, WordList>& lists) {
       if (word.find_first_of("\r\n") != std::string::npos) {
         throw WordListSourceError("key " + std::to_string(key) + ", word " + std::to_string(i + 1) +
                                   ": holds a line break, which a word-list file cannot hold");
+      }
+      if (const auto control = FindControl(word, true)) {
+        throw WordListSourceError("key " + std::to_string(key) + ", word " + std::to_string(i + 1) +
+                                  ": holds " + *control);
       }
       if (NeedsEscape(word)) out += '\\';
       out += Cp1252ToUtf8(word);

@@ -3,6 +3,7 @@
 // otherwise read differently.
 #pragma once
 
+#include <istream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -25,13 +26,22 @@ struct WordListSet {
   std::map<ListKey, std::string> origins;
 };
 
+// The longest line a source may hold: a word of the most bytes a data file can store, each
+// written as the three UTF-8 bytes that the widest Windows-1252 characters take, with the
+// backslash and a CR. Only comment lines may be longer.
+inline constexpr std::size_t kMaxSourceLineLength = 3 * 32766 + 2;
+
 // Adds the lists of one source text (named fileName in messages) to set. Throws
-// WordListSourceError for a malformed line, a character Windows-1252 cannot hold, or a key that
-// set already holds.
+// WordListSourceError for a malformed line, a character Windows-1252 cannot hold, a control
+// character, a word longer than a data file can store, or a key that set already holds.
 void ParseWordListSource(std::string_view text, const std::string& fileName, WordListSet& set);
+// The same for a source read from in line by line, holding no more than one line of at most
+// kMaxSourceLineLength bytes at a time. A read error throws WordListSourceError too.
+void ReadWordListSource(std::istream& in, const std::string& fileName, WordListSet& set);
 
 // The source text of lists (words in Windows-1252), with a comment naming each key's style and
-// slot. Throws WordListSourceError for a word that holds a line break.
+// slot. Throws WordListSourceError for a word that holds a line break or another control
+// character, which a source cannot hold.
 std::string WriteWordListSource(const std::map<ListKey, WordList>& lists);
 
 // "Shakespearean, slot 1 of 3" for the keys the styles read, empty for any other key.

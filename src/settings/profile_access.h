@@ -16,4 +16,8 @@ bool ProfileWriteString(const char* section, const char* key, const char* value,
 // Windows only: the file (UTF-8 path) that the two functions above use for fileName.
 std::string WindowsProfilePath(const char* fileName);
 
+// Why the last ProfileWriteString on this thread that returned false failed, as one line for a
+// person: the file and the cause.
+std::string ProfileWriteFailure(const char* fileName);
+
 }  // namespace scornsmith

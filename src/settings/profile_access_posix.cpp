@@ -20,6 +20,8 @@ bool ProfileWriteString(const char* section, const char* key, const char* value,
   return WritePrivateProfileStringA(section, key, value, fileName);
 }
 
+std::string ProfileWriteFailure(const char* /*fileName*/) { return LastProfileWriteFailure(); }
+
 }  // namespace scornsmith
 
 #endif  // _WIN32

@@ -103,4 +103,8 @@ bool ProfileWriteString(const char* section, const char* key, const char* value,
                                     where.file.c_str()) != FALSE;
 }
 
+std::string ProfileWriteFailure(const char* fileName) {
+  return std::string(fileName) + ": system error " + std::to_string(::GetLastError());
+}
+
 }  // namespace scornsmith

@@ -1,20 +1,23 @@
-// POSIX file handling for the profile functions: flock on a side file, write to a temporary,
-// fsync, rename, fsync of the directory.
+// POSIX file handling for the profile functions: flock on a side file, then the whole-file
+// replace of files/file_replace.h.
 #ifndef _WIN32
 
 #include "settings/profile_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdint>
-#include <cstdlib>
-#include <random>
-#include <string_view>
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include "files/file_replace.h"
 
 namespace scornsmith {
 namespace {
@@ -40,86 +43,42 @@ class FileDescriptor {
   int fd_;
 };
 
-constexpr std::string_view kTemporaryInfix = ".tmp-";
-constexpr std::size_t kTemporarySuffixLength = 8;
+// Set while a waiter that gave up is still queued for a lock, so that a holder that never lets
+// go (a copy stopped with Ctrl+Z) costs one waiting thread, not one for every write.
+std::atomic<bool> abandonedWaiter{false};
 
-std::string DirectoryOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string BaseNameOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The file a write must replace: through a symbolic link to its target, so that the link stays.
-std::string WriteTarget(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-      std::string target(resolved);
-      std::free(resolved);
-      return target;
+// Takes the exclusive lock on fd, waiting at most wait: 0, EWOULDBLOCK when another holds it
+// that long, or the error. The wait is the system's own, which serves waiters in turn (polling
+// would let a busy writer starve this one); it runs on a thread of its own so that it can be
+// given up. A waiter given up takes the lock when it comes and lets it go at once.
+int LockWithin(int fd, std::chrono::milliseconds wait) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+  if (errno != EWOULDBLOCK) return errno;
+  if (abandonedWaiter) return EWOULDBLOCK;
+  // The lock belongs to the open file, which the duplicate shares with fd.
+  const int shared = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (shared < 0) return errno;
+  auto result = std::make_shared<std::promise<int>>();
+  std::future<int> locked = result->get_future();
+  std::thread([shared, result] {
+    int error = 0;
+    while (::flock(shared, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        error = errno;
+        break;
+      }
     }
-  }
-  return path;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t written = ::write(fd, data.data(), data.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-std::string RandomSuffix() {
-  static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  thread_local std::mt19937_64 generator{std::random_device{}()};
-  // The process id keeps a forked copy, which shares the generator's state, from the same names.
-  std::uint64_t bits = generator() ^ static_cast<std::uint64_t>(::getpid());
-  std::string suffix;
-  for (std::size_t i = 0; i < kTemporarySuffixLength; ++i) {
-    suffix.push_back(kDigits[bits % 36]);
-    bits /= 36;
-  }
-  return suffix;
-}
-
-FileDescriptor CreateTemporary(const std::string& prefix, mode_t mode, std::string& path) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    path = prefix + RandomSuffix();
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return FileDescriptor(fd);
-  }
-  return FileDescriptor();
-}
-
-// Only the lock holder creates temporary files, so any the holder finds were left by a writer
-// that died before its rename.
-void RemoveStaleTemporaries(const std::string& directory, const std::string& baseName) {
-  DIR* dir = ::opendir(directory.c_str());
-  if (!dir) return;
-  std::string prefix = baseName + std::string(kTemporaryInfix);
-  while (dirent* entry = ::readdir(dir)) {
-    std::string_view name(entry->d_name);
-    if (name.size() == prefix.size() + kTemporarySuffixLength && name.starts_with(prefix)) {
-      ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
-  }
-  ::closedir(dir);
-}
-
-void SyncDirectory(const std::string& directory) {
-  FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.IsOpen()) ::fsync(dir.Get());
+    result->set_value(error);
+    ::close(shared);
+  }).detach();
+  if (locked.wait_for(wait) == std::future_status::ready) return locked.get();
+  abandonedWaiter = true;
+  // Once the waiter is through, the lock is let go with the last descriptor of the open file.
+  std::thread([locked = std::move(locked)]() mutable {
+    locked.wait();
+    abandonedWaiter = false;
+  }).detach();
+  return EWOULDBLOCK;
 }
 
 }  // namespace
@@ -148,56 +107,52 @@ FileReadResult ReadProfileFile(const std::string& path, std::string& contents) {
 
 bool UpdateProfileFile(
     const std::string& path,
-    const std::function<std::optional<std::string>(const std::optional<std::string>&)>& edit) {
-  const std::string target = WriteTarget(path);
-  const std::string directory = DirectoryOf(target);
+    const std::function<std::optional<std::string>(const std::optional<std::string>&)>& edit,
+    std::string* failure) {
+  auto fail = [failure](const std::string& reason) {
+    if (failure != nullptr) *failure = reason;
+    return false;
+  };
+  auto failWithError = [&fail](int error) { return fail(std::strerror(error)); };
+  const std::string target = ReplacementTarget(path);
 
-  FileDescriptor lock(::open((target + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-  if (!lock.IsOpen()) return false;
-  while (::flock(lock.Get(), LOCK_EX) != 0) {
-    if (errno != EINTR) return false;
+  const std::string lockPath = target + ".lock";
+  FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  if (!lock.IsOpen()) return fail(lockPath + ": " + std::strerror(errno));
+  if (const int error = LockWithin(lock.Get(), kProfileLockWait)) {
+    if (error == EWOULDBLOCK) return fail("another program holds its lock (" + lockPath + ")");
+    return failWithError(error);
   }
-  RemoveStaleTemporaries(directory, BaseNameOf(target));
 
   // Read again under the lock: another writer may have replaced the file since the caller looked.
   std::string contents;
   FileReadResult read = ReadProfileFile(target, contents);
-  if (read == FileReadResult::kFailed) return false;
+  if (read == FileReadResult::kFailed) {
+    const int error = errno;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      return S_ISDIR(st.st_mode) ? failWithError(EISDIR) : fail("not a regular file");
+    }
+    return failWithError(error);
+  }
   std::optional<std::string> current;
-  struct stat st {};
   if (read == FileReadResult::kRead) {
-    // The rename would replace a file we may not write, so ask the file itself first.
-    FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!probe.IsOpen() || ::fstat(probe.Get(), &st) != 0) return false;
+    // A file we may not write refuses every write, even one that would change nothing.
+    if (!FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)).IsOpen()) {
+      return failWithError(errno);
+    }
     current = std::move(contents);
   }
 
   std::optional<std::string> updated = edit(current);
-  if (!updated) return false;
+  if (!updated) return fail("the name or value cannot be written");
   if (current ? *updated == *current : updated->empty()) return true;
 
-  std::string temporaryPath;
-  FileDescriptor temporary = CreateTemporary(target + std::string(kTemporaryInfix),
-                                             current ? (st.st_mode & 07777) : 0666, temporaryPath);
-  if (!temporary.IsOpen()) return false;
-  bool ok = true;
-  if (current) {
-    // Keep the old file's permissions (the create applied the umask) and, where we may give it
-    // away, its owner; otherwise the new file is simply ours.
-    ok = ::fchmod(temporary.Get(), st.st_mode & 07777) == 0;
-    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-      [[maybe_unused]] int owned = ::fchown(temporary.Get(), st.st_uid, st.st_gid);
-    }
-  }
-  ok = ok && WriteAll(temporary.Get(), *updated) && ::fsync(temporary.Get()) == 0;
-  ok = temporary.Close() && ok;
-  ok = ok && ::rename(temporaryPath.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temporaryPath.c_str());
-    return false;
-  }
-  SyncDirectory(directory);
-  return true;
+  FileReplacement replacement;
+  int error = replacement.Begin(target);
+  if (error == 0) error = replacement.Write(updated->data(), updated->size());
+  if (error == 0) error = replacement.Commit();
+  return error == 0 || failWithError(error);
 }
 
 }  // namespace scornsmith

@@ -26,6 +26,15 @@ std::string_view TrimRight(std::string_view s) {
 
 std::string_view Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
 
+// The first CR or LF at or after pos, or npos. A plain loop: find_first_of searches its set once
+// per byte of the text.
+std::size_t FindLineBreak(std::string_view text, std::size_t pos) {
+  for (; pos < text.size(); ++pos) {
+    if (text[pos] == '\r' || text[pos] == '\n') return pos;
+  }
+  return std::string_view::npos;
+}
+
 std::string_view CutAtNul(std::string_view s) { return s.substr(0, s.find('\0')); }
 
 std::string_view RemoveQuotes(std::string_view s) {
@@ -84,7 +93,7 @@ class ProfileText {
     while (pos < text.size()) {
       Line line;
       line.begin = pos;
-      std::size_t brk = text.find_first_of("\r\n", pos);
+      std::size_t brk = FindLineBreak(text, pos);
       if (brk == std::string_view::npos) {
         line.end = line.next = text.size();
       } else {

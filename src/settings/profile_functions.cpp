@@ -21,6 +21,8 @@
 namespace scornsmith {
 namespace {
 
+thread_local std::string lastWriteFailure;
+
 std::string HomeDirectory() {
   const char* home = std::getenv("HOME");
   if (home && *home) return home;
@@ -115,29 +117,45 @@ std::uint32_t GetPrivateProfileStringA(const char* section, const char* key,
 
 bool WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                 const char* fileName) {
+  lastWriteFailure.clear();
   // Nothing is cached, so the request to flush the cache (all null) is done at once.
   if (!section) return !key && !value;
-  if (!fileName || !*fileName) return false;
+  auto fail = [](const std::string& reason) {
+    lastWriteFailure = reason;
+    return false;
+  };
+  if (!fileName || !*fileName) return fail("no profile file named");
   std::optional<std::string_view> keyName =
       key ? std::optional<std::string_view>(key) : std::nullopt;
   std::optional<std::string_view> text =
       value ? std::optional<std::string_view>(value) : std::nullopt;
   if (!key) text.reset();
-  if (!ProfileWriteAllowed(section, keyName, text)) return false;
+  if (!ProfileWriteAllowed(section, keyName, text)) {
+    return fail(std::string(fileName) + ": a line break or NUL in a name or value");
+  }
   ProfilePath where = ResolveProfilePath(fileName);
-  if (where.path.empty()) return false;
+  if (where.path.empty()) return fail(std::string(fileName) + ": no home directory to keep it in");
 
   // A removal from a file that is not there has nothing to do, and must not create the
   // configuration directory or the lock file.
   bool removal = !keyName || !text;
   struct stat st;
   if (removal && ::lstat(where.path.c_str(), &st) != 0 && errno == ENOENT) return true;
-  if (!where.directoryToCreate.empty() && !MakeDirectories(where.directoryToCreate)) return false;
+  if (!where.directoryToCreate.empty() && !MakeDirectories(where.directoryToCreate)) {
+    return fail(where.directoryToCreate + ": " + std::strerror(errno));
+  }
 
-  return UpdateProfileFile(where.path, [&](const std::optional<std::string>& current) {
-    return EditProfile(current ? *current : std::string(), section, keyName, text);
-  });
+  std::string reason;
+  const bool written = UpdateProfileFile(
+      where.path,
+      [&](const std::optional<std::string>& current) {
+        return EditProfile(current ? *current : std::string(), section, keyName, text);
+      },
+      &reason);
+  return written || fail(where.path + ": " + reason);
 }
+
+std::string LastProfileWriteFailure() { return lastWriteFailure; }
 
 }  // namespace scornsmith
 

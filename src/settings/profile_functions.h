@@ -38,4 +38,8 @@ std::uint32_t GetPrivateProfileStringA(const char* section, const char* key,
 bool WritePrivateProfileStringA(const char* section, const char* key, const char* value,
                                 const char* fileName);
 
+// Why the last WritePrivateProfileStringA on this thread that returned false failed, for a
+// person: the file (or directory) and the cause. Empty after a write that succeeded.
+std::string LastProfileWriteFailure();
+
 }  // namespace scornsmith

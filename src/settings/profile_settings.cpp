@@ -1,6 +1,7 @@
 // ReadInt and WriteInt as integer text over the profile functions.
 #include "settings/profile_settings.h"
 
+#include <cstdio>
 #include <utility>
 
 #include "settings/profile_access.h"
@@ -24,7 +25,14 @@ bool ProfileSettings::WriteInt(const std::string& section, const std::string& ke
                                std::int32_t value, std::int16_t radix) const {
   const std::string text = FormatProfileInt(value, radix);
   if (text.empty()) return false;
-  return ProfileWriteString(section.c_str(), key.c_str(), text.c_str(), fileName.c_str());
+  if (ProfileWriteString(section.c_str(), key.c_str(), text.c_str(), fileName.c_str())) return true;
+  // The program goes on without the change; a user who started it from a terminal learns why,
+  // once for each cause.
+  const std::string failure = ProfileWriteFailure(fileName.c_str());
+  if (reportedFailures.insert(failure).second) {
+    std::fprintf(stderr, "Scornsmith: an option was not saved: %s\n", failure.c_str());
+  }
+  return false;
 }
 
 ProfileSettings& ProgramSettings() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 namespace scornsmith {
@@ -20,7 +21,8 @@ class ProfileSettings {
   std::int32_t ReadInt(const std::string& section, const std::string& key,
                        std::int32_t defaultValue) const;
   // Stores the value as text in the radix (5 to 36; other radices are refused with false).
-  // True when the value was written.
+  // True when the value was written; when the file system refuses it, one line on standard
+  // error names the file and the cause, once for each cause.
   bool WriteInt(const std::string& section, const std::string& key, std::int32_t value,
                 std::int16_t radix) const;
 
@@ -28,6 +30,7 @@ class ProfileSettings {
 
  private:
   std::string fileName;
+  mutable std::set<std::string> reportedFailures;
 };
 
 // The one store of the program, bound to "Scornsmith.ini".

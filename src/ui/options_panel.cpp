@@ -5,7 +5,9 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -237,6 +239,8 @@ bool OptionsPanel::OnInitDialog() {
   ActivateOwnTooltips(tooltipsOn != 0);
 
   UpdateData(false);
+  const std::int32_t shown[] = {insultCount, capitalise, alwaysOnTop, offenceLevel, tooltipsOn};
+  std::copy(std::begin(shown), std::end(shown), std::begin(stored));
   initialising = false;
   return true;
 }
@@ -311,9 +315,14 @@ void OptionsPanel::SaveOptions() {
   if (initialising) return;
   UpdateData(true);
   const std::int32_t values[] = {insultCount, capitalise, alwaysOnTop, offenceLevel, tooltipsOn};
-  for (std::size_t i = 0; i < std::size(kOptionKeys); ++i) {
-    settings.WriteInt(kSettingsSection, kOptionKeys[i].name, values[i], 10);
-  }
+  for (std::size_t i = 0; i < std::size(kOptionKeys); ++i) SaveOption(i, values[i]);
+}
+
+void OptionsPanel::SaveOption(std::size_t i, std::int32_t value) {
+  static_assert(std::size(kOptionKeys) == sizeof stored / sizeof stored[0]);
+  if (value == stored[i]) return;
+  // A refused write is tried again at the next save.
+  if (settings.WriteInt(kSettingsSection, kOptionKeys[i].name, value, 10)) stored[i] = value;
 }
 
 void OptionsPanel::OnOptionChanged() {
@@ -343,7 +352,7 @@ void OptionsPanel::OnToolTipsToggled() {
   UpdateData(true);
   mainWindow->ActivateTooltips();
   ActivateOwnTooltips(tooltipsOn != 0);
-  if (!initialising) settings.WriteInt(kSettingsSection, kTooltipsKey.name, tooltipsOn, 10);
+  if (!initialising) SaveOption(std::size(kOptionKeys) - 1, tooltipsOn);
 }
 
 }  // namespace scornsmith

@@ -91,6 +91,8 @@ class OptionsPanel : public wxPanel {
   bool ExchangeCount(bool saveAndValidate);
   void FailAtCount(const char* message);
   void SaveOptions();
+  // Writes option i of kOptionKeys, when this copy changed it from what it last read or wrote.
+  void SaveOption(std::size_t i, std::int32_t value);
   void OnOptionChanged();
   void OnAlwaysOnTop();
   void OnLevelChanged();
@@ -106,6 +108,9 @@ class OptionsPanel : public wxPanel {
   UpDownButton* spin = nullptr;
   TooltipTable toolTips;
   bool initialising = true;
+  // The five options as this copy last read or wrote them, in kOptionKeys order: only those the
+  // user changed since are written, so that another running copy's changes to the others stand.
+  std::int32_t stored[5] = {};
   bool exchanging = false;
   bool created = false;
   bool built = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that each folder of src/ includes only what its layer may use:
 #   include_layers_test.sh check SRC_DIR
-#     data, settings   their own headers and the standard library (and the system's C headers)
+#     files            its own headers and the standard library (and the system's C headers)
+#     data, settings   the same, and files' headers
 #     engine           its own and data's
 #     cli              its own, engine's, data's and settings' (the desktop program's level)
 #     ui               anything, and alone the toolkit's and other libraries' headers
@@ -11,8 +12,9 @@
 set -euo pipefail
 
 declare -A allowed=(
-  [data]="data"
-  [settings]="settings"
+  [files]="files"
+  [data]="data files"
+  [settings]="settings files"
   [engine]="engine data"
   [cli]="cli engine data settings"
 )
@@ -51,6 +53,7 @@ check() {
 forbidden_cases() {
   cat <<'CASES'
 data/archive.cpp|#include "engine/random.h"
+files/file_replace.h|#include "data/exceptions.h"
 data/word_list.h|#include "settings/profile_keys.h"
 settings/profile_settings.cpp|#include "data/code_page.h"
 engine/random.cpp|#include "settings/profile_settings.h"

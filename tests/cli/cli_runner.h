@@ -57,9 +57,11 @@ inline HANDLE InheritableFile(const std::string& path, DWORD access, DWORD dispo
                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Runs program with args in directory cwd.
+// Runs program with args in directory cwd, standard output going to outFd when it is not -1
+// (a device, a pipe; captured otherwise). SIGPIPE is left ignored in the program when the caller
+// ignores it, as a shell's `trap '' PIPE` leaves it.
 inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::filesystem::path& cwd = ".") {
+                            const std::filesystem::path& cwd = ".", int outFd = -1) {
   TempDir capture;
   const std::string outPath = capture / "out";
   const std::string errPath = capture / "err";
@@ -100,9 +102,11 @@ inline CliResult RunShell(const std::string&, const std::filesystem::path&) { re
 
 inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli"; }
 
-// Runs program with args in directory cwd.
+// Runs program with args in directory cwd, standard output going to outFd when it is not -1
+// (a device, a pipe; captured otherwise). SIGPIPE is left ignored in the program when the caller
+// ignores it, as a shell's `trap '' PIPE` leaves it.
 inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::filesystem::path& cwd = ".") {
+                            const std::filesystem::path& cwd = ".", int outFd = -1) {
   TempDir capture;
   const std::string outPath = capture / "out";
   const std::string errPath = capture / "err";
@@ -115,7 +119,11 @@ inline CliResult RunProgram(const std::string& program, const std::vector<std::s
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT, 0600);
+  if (outFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT, 0600);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT, 0600);
   posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   pid_t pid = 0;

@@ -68,8 +68,8 @@ TEST_F(GenerateTest, PrintsTheSeededWordsAsUtf8Lines) {
 }
 
 TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
-  // Words that the engine's search for "%s" treats specially, line breaks inside and at the
-  // end of words, bytes that become two or three in UTF-8, and long lists.
+  // Words that the engine's search for "%s" treats specially, line breaks and lone CRs inside
+  // and at the end of words, bytes that become two or three in UTF-8, and long lists.
   InsultData tricky;
   tricky.SetList(0, {"x%sy", "%s", "100%", "caf\xE9", "%"});
   tricky.SetList(1, {"s", "a\r\nb", "\r", "\x80%s"});
@@ -99,8 +99,13 @@ TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
         const bool capitalise = seed % 2 == 1;
         engine.SetStyle(style);
         SeedRandom(seed);
-        const std::string expected =
-            Cp1252ToUtf8(ToLfLineBreaks(engine.Generate(32767, capitalise)));
+        // The terminal is sent no control character of a word but the line end: a lone CR is
+        // shown as '?'.
+        std::string text = ToLfLineBreaks(engine.Generate(32767, capitalise));
+        for (char& c : text) {
+          if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+        }
+        const std::string expected = Cp1252ToUtf8(text);
         std::vector<std::string> args = {
             "-o", "-s", names[style], "-n", "32767", "--seed", std::to_string(seed), "-d", file};
         if (!capitalise) args.push_back("--lowercase");

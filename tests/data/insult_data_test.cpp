@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -172,7 +173,7 @@ TEST_F(InsultDataTest, HostileCountsAndLengthsEndBeforeAnyLargeAllocation) {
        ArchiveException::endOfFile},
       {"a wide prefix nested in a wide prefix",
        DataBytes().Header(1).U32(0).I32(1).Raw("\xFF\xFE\xFF\xFF\xFE\xFF\x01").Str(),
-       ArchiveException::badString},
+       ArchiveException::nestedWideString},
       {"a string longer than the format allows",
        DataBytes().Header(1).U32(0).I32(1).Raw("\xFF\xFF\x7F").Raw(std::string(0x7FFF, 'a')).Str(),
        ArchiveException::badString},
@@ -307,6 +308,27 @@ TEST_F(InsultDataTest, FailedSaveLeavesTheOldFileWhole) {
   EXPECT_FALSE(store.Save(dir / "missing/dir.dat", &error));
   EXPECT_EQ(error.cause, testing::kMissingDirectoryCause);
 }
+
+#ifndef _WIN32
+TEST_F(InsultDataTest, AFifoIsRefusedNotWaitedOn) {
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  InsultData store;
+  EXPECT_FALSE(store.Load(dir / "fifo", &error));
+  EXPECT_EQ(error.cause, FileException::accessDenied);
+}
+
+TEST_F(InsultDataTest, SaveThroughASymbolicLinkKeepsTheLink) {
+  WriteData(DataBytes().Header(0).Str(), "real.dat");
+  std::filesystem::create_symlink("real.dat", dir / "link.dat");
+  InsultData store;
+  store.SetList(3, {"kept"});
+  ASSERT_TRUE(store.Save(dir / "link.dat", &error));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
+  InsultData loaded;
+  ASSERT_TRUE(loaded.Load(dir / "real.dat", &error));
+  EXPECT_EQ(loaded.GetList(3), WordList{"kept"});
+}
+#endif
 
 }  // namespace
 }  // namespace scornsmith

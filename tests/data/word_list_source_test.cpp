@@ -2,10 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sstream>
 #include <string>
+
+#include "data/scramble.h"
+#include "scornsmith/build_config.h"
 
 namespace scornsmith {
 namespace {
+
+// A letter that scrambles to no escape at any position: n of them store as n + 1 bytes.
+char LetterOutsideKey() {
+  char letter = 'a';
+  while (std::strchr(build::kDataKey, letter) != nullptr) ++letter;
+  return letter;
+}
 
 TEST(WordListSourceTest, ParsesTheFormat) {
   struct Case {
@@ -60,6 +72,20 @@ TEST(WordListSourceTest, RejectsMalformedLinesNamingFileAndLine) {
       {"a carriage return inside a line", "[0]\na\rb\n", "a.words:2: a carriage return"},
       {"a NUL byte", std::string("[0]\na\0b\n", 8), "a.words:2: a NUL character"},
       {"a key twice", "[5]\na\n[5]\nb\n", "a.words:3: key 5 is already defined in a.words:1"},
+      {"an escape character", "[0]\nred\x1B[0m\n", "a.words:2: a control character (U+001B)"},
+      {"a tab inside a word", "[0]\n\\a\tb\n", "a.words:2: a control character (U+0009)"},
+      {"a C1 control in UTF-8",
+       "[0]\n\xC2\x9D"
+       "8;;x\n",
+       "a.words:2: a control character (U+009D)"},
+      {"a header with a control character", "[1\x07]\n", "a.words:1: a control character"},
+      {"a word one byte too long to store",
+       "[0]\n" + std::string(kMaxListStringLength, LetterOutsideKey()),
+       "a.words:2: the word takes 32767 bytes in a data file"},
+      {"a word whose escapes make it too long to store",
+       "[0]\n" + std::string(1, build::kDataKey[0]) +
+           std::string(kMaxListStringLength - 2, LetterOutsideKey()),
+       "a.words:2: the word takes 32767 bytes in a data file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -81,7 +107,7 @@ TEST(WordListSourceTest, KeysMustBeUniqueAcrossFiles) {
 
 TEST(WordListSourceTest, WrittenListsReadBackWordForWord) {
   const std::map<ListKey, WordList> lists = {
-      {0, {"#1", "[2]", " padded ", "", "\\", "\\x", "   ", "plain", "\x80\xE9\x81"}},
+      {0, {"#1", "[2]", " padded ", "", "\\", "\\x", "   ", "plain", "\x80\xE9\xFF"}},
       {11, {"your armpits"}},
       {99, {}},
   };
@@ -93,13 +119,47 @@ TEST(WordListSourceTest, WrittenListsReadBackWordForWord) {
   EXPECT_EQ(set.lists, lists);
 }
 
-TEST(WordListSourceTest, AWordWithALineBreakCannotBeWritten) {
+// What a source cannot hold, a data file may (an old or hand-made one): unpack refuses it.
+TEST(WordListSourceTest, AWordWithAControlCharacterCannotBeWritten) {
+  struct Case {
+    std::string word;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"two\nlines", "key 6, word 2: holds a line break, which a word-list file cannot hold"},
+      {"red\x1B[0m",
+       "key 6, word 2: holds a control character (U+001B), which a word may not hold"},
+      {"osc\x9D", "key 6, word 2: holds a control character (U+009D), which a word may not hold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    try {
+      WriteWordListSource({{6, {"fine", c.word}}});
+      ADD_FAILURE() << "written";
+    } catch (const WordListSourceError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+}
+
+// Read from a stream, a line is held only up to the longest a word can take: a longer comment
+// is skipped, any other long line refused with its number, however long it goes on.
+TEST(WordListSourceTest, StreamHoldsAtMostOneLineOfBoundedLength) {
+  const std::string word(kMaxListStringLength - 1, LetterOutsideKey());
+  std::istringstream fine("[0]\n#" + std::string(1 << 20, 'c') + "\n" + word + "\nlast");
+  WordListSet set;
+  ReadWordListSource(fine, "a.words", set);
+  EXPECT_EQ(set.lists.at(0), (WordList{word, "last"}));
+
+  std::istringstream endless("[0]\n\n" + std::string(1 << 20, '\0'));
+  WordListSet refused;
   try {
-    WriteWordListSource({{6, {"fine", "two\nlines"}}});
-    FAIL() << "written";
+    ReadWordListSource(endless, "a.words", refused);
+    ADD_FAILURE() << "accepted";
   } catch (const WordListSourceError& error) {
     EXPECT_STREQ(error.what(),
-                 "key 6, word 2: holds a line break, which a word-list file cannot hold");
+                 "a.words:3: the line is longer than 98300 bytes, more than any word "
+                 "can take");
   }
 }
 

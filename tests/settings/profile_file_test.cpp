@@ -1,7 +1,11 @@
 // What the file system sees of a write: atomic replacement under a lock, refusals that leave
 // the file alone, and two programs writing at once.
+#include "settings/profile_file.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -153,14 +157,39 @@ TEST(ProfileFileTest, KilledWriterLeavesAWholeFileAndTheNextWriterCleansUp) {
               roundsWithTemporary);
 }
 
-TEST(ProfileFileTest, StaleTemporariesOfThisFileOnlyAreRemoved) {
+// Another program holds the lock and does not let go (stopped with Ctrl+Z mid-write, say): the
+// write gives up after a bounded wait, refused, with the file as it was.
+TEST(ProfileFileTest, HeldLockRefusesTheWriteWithinABound) {
   testing::ScratchDirectory dir;
-  dir.WriteFile("test.ini.tmp-abcd1234", "[half");
-  dir.WriteFile("test.ini.tmp-short", "not ours");
-  dir.WriteFile("other.ini.tmp-abcd1234", "another file's");
-  ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "v", dir.Path(kFile).c_str()));
-  EXPECT_EQ(dir.Entries(), (std::set<std::string>{"test.ini", "test.ini.lock", "test.ini.tmp-short",
-                                                  "other.ini.tmp-abcd1234"}));
+  const std::string file = dir.Path(kFile);
+  const std::string before = "[settings]\ncaps=1\n";
+  dir.WriteFile(kFile, before);
+  int locked[2];
+  ASSERT_EQ(::pipe(locked), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const int fd = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
+    if (fd >= 0 && ::flock(fd, LOCK_EX) == 0) (void)!::write(locked[1], "x", 1);
+    ::pause();
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(WritePrivateProfileStringA("settings", "caps", "0", file.c_str()));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_GE(waited, kProfileLockWait);
+  EXPECT_LT(waited, kProfileLockWait + std::chrono::seconds(1));
+  EXPECT_EQ(dir.ReadFile(kFile), before);
+  EXPECT_EQ(LastProfileWriteFailure(),
+            file + ": another program holds its lock (" + file + ".lock)");
+  // Once the holder is gone, the next write goes through.
+  EXPECT_TRUE(WritePrivateProfileStringA("settings", "caps", "0", file.c_str()));
+  ::close(locked[0]);
+  ::close(locked[1]);
 }
 
 // The file system refuses: the write reports false, the file keeps its bytes and still reads.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -263,6 +264,27 @@ TEST(ProfileSettingsTest, ProgramStoreReadsDefaultsAndCreatesItsDirectoryAtTheFi
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   std::optional<std::string> written = dir.ReadFile("config/nested/scornsmith/Scornsmith.ini");
   EXPECT_EQ(written, "[settings]\nnum=2\ncaps=2\nontop=1\nlevel=1\ntooltips=2\n");
+}
+
+// A save the file system refuses says why on standard error: the file and the cause, once for
+// each cause, however often it is refused.
+TEST(ProfileSettingsTest, RefusedWriteSaysWhyOncePerCause) {
+  testing::ScratchDirectory dir;
+  const std::string file = dir.Path("test.ini");
+  ASSERT_EQ(::mkdir(file.c_str(), 0755), 0);
+  ProfileSettings settings(file);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(settings.WriteInt("settings", "caps", 0, 10));
+  EXPECT_FALSE(settings.WriteInt("settings", "num", 3, 10));
+  ASSERT_EQ(::rmdir(file.c_str()), 0);
+  ASSERT_EQ(::unlink((file + ".lock").c_str()), 0);
+  ASSERT_EQ(::mkdir((file + ".lock").c_str(), 0755), 0);
+  EXPECT_FALSE(settings.WriteInt("settings", "caps", 0, 10));
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Scornsmith: an option was not saved: " + file +
+                ": Is a directory\n"
+                "Scornsmith: an option was not saved: " +
+                file + ": " + file + ".lock: Is a directory\n");
 }
 
 }  // namespace

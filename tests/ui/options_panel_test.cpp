@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 
+#include "settings/profile_settings.h"
 #include "ui/images.h"
 #include "window_test.h"
 
@@ -101,14 +102,18 @@ TEST_F(OptionsPanelTest, EachEventWritesItsKeys) {
     const char* entries;
   };
   const Case cases[] = {
-      {"capitalise", [](WindowTest& t) { t.Toggle(OptionsPanel::kCapitalise); },
-       "num=1|caps=0|ontop=0|level=0|tooltips=1|"},
-      {"count typed", [](WindowTest& t) { t.TypeCount("12"); },
-       "num=12|caps=1|ontop=0|level=0|tooltips=1|"},
-      {"always on top", [](WindowTest& t) { t.Toggle(OptionsPanel::kAlwaysOnTop); },
-       "num=1|caps=1|ontop=1|level=0|tooltips=1|"},
-      {"level", [](WindowTest& t) { t.Choose(OptionsPanel::kLevelList, 1); },
-       "num=1|caps=1|ontop=0|level=1|tooltips=1|"},
+      // Only what changed is written, so that another copy's changes to the rest stand.
+      {"capitalise", [](WindowTest& t) { t.Toggle(OptionsPanel::kCapitalise); }, "caps=0|"},
+      {"count typed", [](WindowTest& t) { t.TypeCount("12"); }, "num=12|"},
+      {"always on top", [](WindowTest& t) { t.Toggle(OptionsPanel::kAlwaysOnTop); }, "ontop=1|"},
+      {"level", [](WindowTest& t) { t.Choose(OptionsPanel::kLevelList, 1); }, "level=1|"},
+      {"a change and its undoing",
+       [](WindowTest& t) {
+         t.Toggle(OptionsPanel::kCapitalise);
+         t.TypeCount("3");
+         t.Toggle(OptionsPanel::kCapitalise);
+       },
+       "caps=1|num=3|"},
       {"tooltips", [](WindowTest& t) { t.Toggle(OptionsPanel::kToolTips); }, "tooltips=0|"},
       {"default tab",
        [](WindowTest& t) {
@@ -129,6 +134,26 @@ TEST_F(OptionsPanelTest, EachEventWritesItsKeys) {
   }
 }
 
+// Two running copies on one profile, each changing other options: every change stands.
+TEST_F(OptionsPanelTest, TwoCopiesKeepEachOthersChanges) {
+  MainDialog& first = Open();
+  auto* second = new MainDialog(ProgramSettings());
+  ASSERT_TRUE(second->CreateWindow());
+  second->Show();
+  Pump();
+  window = second;
+  Toggle(OptionsPanel::kToolTips);
+  window = &first;
+  Toggle(OptionsPanel::kCapitalise);
+  window = second;
+  TypeCount("7");
+  window = &first;
+  Choose(OptionsPanel::kLevelList, 1);
+  EXPECT_EQ(Entries(Profile()), "tooltips=0|caps=0|num=7|level=1|");
+  second->Destroy();
+  Pump();
+}
+
 TEST_F(OptionsPanelTest, CountFieldMessagesStopTheExchangeAtTheCount) {
   Open();
   Toggle(OptionsPanel::kCapitalise);  // caps=0 now saved
@@ -136,7 +161,7 @@ TEST_F(OptionsPanelTest, CountFieldMessagesStopTheExchangeAtTheCount) {
   TypeCount("");
   EXPECT_EQ(platform.messages, std::vector<std::string>{"Please enter an integer."});
   EXPECT_EQ(Panel().insultCount, 1);
-  EXPECT_EQ(Entries(Profile()), "num=1|caps=0|ontop=0|level=0|tooltips=1|");
+  EXPECT_EQ(Entries(Profile()), "caps=0|");
   EXPECT_EQ(wxWindow::FindFocus(), Panel().CountField());
 
   // The range check comes after the number is stored, and the callers go on with it. The
@@ -146,7 +171,7 @@ TEST_F(OptionsPanelTest, CountFieldMessagesStopTheExchangeAtTheCount) {
   Toggle(OptionsPanel::kAlwaysOnTop);
   EXPECT_EQ(platform.messages, (std::vector<std::string>{kRange, kRange}));
   EXPECT_FALSE(window->IsAlwaysOnTop());
-  EXPECT_EQ(Entries(Profile()), "num=0|caps=0|ontop=0|level=0|tooltips=1|");
+  EXPECT_EQ(Entries(Profile()), "caps=0|num=0|");
   long from = 0, to = 0;
   Panel().CountField()->GetSelection(&from, &to);
   EXPECT_EQ(to - from, 1);

@@ -1,0 +1,263 @@
+// The command line given what a careless or hostile user gives it: words no data file can hold,
+// endless inputs, outputs that are devices, FIFOs, links, directories or its own inputs, control
+// characters, broken strings, and a standard output that cannot be written.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "cli/cli_runner.h"
+#include "data/insult_data.h"
+#include "data/scramble.h"
+#include "scornsmith/build_config.h"
+#include "support/temp_dir.h"
+
+namespace scornsmith {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::RunProgram;
+using testing::TempDir;
+
+// A character device made by the test (as root), or the system's own of the same kind.
+std::string DeviceNode(const TempDir& dir, const char* name, unsigned minor) {
+  const std::string made = dir / name;
+  if (::mknod(made.c_str(), S_IFCHR | 0666, ::makedev(1, minor)) == 0) return made;
+  return std::string("/dev/") + name;
+}
+
+bool HasControlCharacter(const std::string& text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7F) return true;
+  }
+  return false;
+}
+
+class HostileInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.WriteFile("w.words", "[0]\nlumpish\n[1]\nclay-brained\n[2]\ncanker-blossom\n");
+    ASSERT_EQ(testing::RunCli({"pack", "w.words", "-o", "w.dat"}, dir.Path()).status, 0);
+    // Words that pack refuses but an old or hand-made data file may hold.
+    InsultData store;
+    store.SetList(0, {"red\x1B]0;owned\x07"});
+    store.SetList(1, {"plain"});
+    store.SetList(2, {"osc\x9D"});
+    FileException error;
+    ASSERT_TRUE(store.Save(dir / "controls.dat", &error));
+    dir.WriteFile("nested.dat", std::string("\x03\x00\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x00"
+                                            "\x00\xFF\xFE\xFF\xFF\xFE\xFF\x01",
+                                            21));
+  }
+
+  TempDir dir;
+};
+
+TEST_F(HostileInputTest, EachCaseEndsWithAClearMessageAndTheFilesAsTheyShouldBe) {
+  const std::string null = DeviceNode(dir, "null", 3);
+  const std::string full = DeviceNode(dir, "full", 7);
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_directory(dir / "folder");
+  fs::create_symlink("real.dat", dir / "link.dat");
+  dir.WriteFile(".scornsmith-dead0000.tmp", "left by a writer killed mid-write");
+  const std::string longName(250, 'n');
+  char letter = 'a';
+  while (std::strchr(build::kDataKey, letter) != nullptr) ++letter;
+  dir.WriteFile("long.words", "[0]\n" + std::string(kMaxListStringLength, letter) + "\n");
+  dir.WriteFile("control.words", "[0]\nfine\nred\x1B[0m\n");
+  const std::string words = ReadFile(dir / "w.words");
+  const std::string data = ReadFile(dir / "w.dat");
+  const std::string unpacked = testing::RunCli({"unpack", "w.dat", "-o", "-"}, dir.Path()).out;
+  const std::string noSpace = "scornsmith-cli: standard output: No space left on device";
+
+  enum class Out { capture, full, closedPipe };
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    Out out;
+    int status;
+    std::string err;              // the first line of standard error
+    std::function<void()> check;  // the files afterwards
+  };
+  const auto nothing = [] {};
+  const auto noOutput = [&] { EXPECT_FALSE(fs::exists(dir / "x.dat")); };
+  const Case cases[] = {
+      // 4: what pack accepts, a data file can hold, or pack refuses it.
+      {"a word too long to store",
+       {"pack", "long.words", "-o", "x.dat"},
+       Out::capture,
+       1,
+       "scornsmith-cli: long.words:2: the word takes 32767 bytes in a data file, more than the "
+       "32,766 a data file can hold",
+       noOutput},
+      // 5: an endless line is refused at the limit, not read whole.
+      {"an endless line",
+       {"pack", "/dev/zero", "-o", "x.dat"},
+       Out::capture,
+       1,
+       "scornsmith-cli: /dev/zero:1: the line is longer than 98300 bytes, more than any word can "
+       "take",
+       noOutput},
+      // 6: devices and FIFOs are written straight, directories refused, links kept.
+      {"a device node as output",
+       {"unpack", "w.dat", "-o", null},
+       Out::capture,
+       0,
+       "",
+       [&] { EXPECT_TRUE(fs::is_character_file(null)); }},
+      {"a full device as output",
+       {"pack", "w.words", "-o", full},
+       Out::capture,
+       1,
+       "scornsmith-cli: Disk full while accessing " + full + ".",
+       [&] { EXPECT_TRUE(fs::is_character_file(full)); }},
+      {"a directory as output",
+       {"pack", "w.words", "-o", "folder"},
+       Out::capture,
+       1,
+       "scornsmith-cli: Access to folder was denied.",
+       [&] { EXPECT_TRUE(fs::is_empty(dir / "folder")); }},
+      {"a link as output",
+       {"pack", "w.words", "-o", "link.dat"},
+       Out::capture,
+       0,
+       "",
+       [&] {
+         EXPECT_TRUE(fs::is_symlink(dir / "link.dat"));
+         EXPECT_EQ(ReadFile(dir / "real.dat"), data);
+       }},
+      // 7: an output that is an input.
+      {"pack onto its input",
+       {"pack", "w.words", "-o", "w.words"},
+       Out::capture,
+       1,
+       "scornsmith-cli: w.words and w.words are the same file",
+       [&] { EXPECT_EQ(ReadFile(dir / "w.words"), words); }},
+      {"unpack onto its input through a link",
+       {"unpack", "real.dat", "-o", "link.dat"},
+       Out::capture,
+       1,
+       "scornsmith-cli: real.dat and link.dat are the same file",
+       [&] { EXPECT_EQ(ReadFile(dir / "real.dat"), data); }},
+      // 8: a data file must be a regular file; a FIFO is not waited on.
+      {"a FIFO as data file to describe",
+       {"info", "fifo"},
+       Out::capture,
+       1,
+       "scornsmith-cli: fifo: not a regular file, so not a data file",
+       nothing},
+      {"a FIFO as data file for insults",
+       {"-d", "fifo"},
+       Out::capture,
+       1,
+       "scornsmith-cli: fifo: not a regular file, so not a data file",
+       nothing},
+      // 9: a temporary left by a writer killed mid-write goes with the next write.
+      {"a temporary left behind",
+       {"pack", "w.words", "-o", "x.dat"},
+       Out::capture,
+       0,
+       "",
+       [&] { EXPECT_FALSE(fs::exists(dir / ".scornsmith-dead0000.tmp")); }},
+      // 10: the temporary name does not grow with the output's.
+      {"an output name of 250 characters",
+       {"pack", "w.words", "-o", longName},
+       Out::capture,
+       0,
+       "",
+       [&] { EXPECT_EQ(ReadFile(dir / longName), data); }},
+      // 11: control characters go into no data file and out to no terminal.
+      {"a control character in a word",
+       {"pack", "control.words", "-o", "x.dat"},
+       Out::capture,
+       1,
+       "scornsmith-cli: control.words:3: a control character (U+001B), which a word may not hold",
+       noOutput},
+      {"control characters in a data file, unpacked",
+       {"unpack", "controls.dat", "-o", "-"},
+       Out::capture,
+       1,
+       "scornsmith-cli: controls.dat: key 0, word 1: holds a control character (U+001B), which a "
+       "word may not hold",
+       nothing},
+      // 12: a nested wide-text marker is named as what it is.
+      {"a wide string whose length is marked wide again",
+       {"info", "nested.dat"},
+       Out::capture,
+       1,
+       "scornsmith-cli: nested.dat holds a wide-text string whose length is marked as wide text "
+       "again, which the data file format does not allow.",
+       nothing},
+      // 13: output that cannot be written is a failure.
+      {"info to a full disk", {"info", "w.dat"}, Out::full, 1, noSpace, nothing},
+      {"unpack to a full disk", {"unpack", "w.dat", "-o", "-"}, Out::full, 1, noSpace, nothing},
+      {"help to a full disk", {"--help"}, Out::full, 1, noSpace, nothing},
+      {"version to a full disk", {"--version"}, Out::full, 1, noSpace, nothing},
+      {"pack's summary to a full disk",
+       {"pack", "w.words", "-o", "x.dat"},
+       Out::full,
+       1,
+       noSpace,
+       nothing},
+      {"unpack into a closed pipe",
+       {"unpack", "w.dat", "-o", "-"},
+       Out::closedPipe,
+       1,
+       "scornsmith-cli: standard output: Broken pipe",
+       nothing},
+  };
+  ::signal(SIGPIPE, SIG_IGN);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir / "x.dat");
+    int out = -1;
+    int pipeEnds[2] = {-1, -1};
+    if (c.out == Out::full) out = ::open(full.c_str(), O_WRONLY | O_CLOEXEC);
+    if (c.out == Out::closedPipe) {
+      ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+      ::close(pipeEnds[0]);
+      out = pipeEnds[1];
+    }
+    const auto result = RunProgram(testing::CliPath(), c.args, dir.Path(), out);
+    if (out >= 0) ::close(out);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.err);
+    c.check();
+  }
+  ::signal(SIGPIPE, SIG_DFL);
+}
+
+// A FIFO as output is written straight: its reader gets what a file would hold.
+TEST_F(HostileInputTest, FifoOutputIsWrittenStraight) {
+  const std::string fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto reader = std::async(std::launch::async, [&] { return ReadFile(fifo); });
+  const auto result = testing::RunCli({"unpack", "w.dat", "-o", "fifo"}, dir.Path());
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(reader.get(), testing::RunCli({"unpack", "w.dat", "-o", "-"}, dir.Path()).out);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+// Words with control characters, from a data file that pack would not make, reach the terminal
+// as '?'.
+TEST_F(HostileInputTest, InsultsCarryNoControlCharacters) {
+  const auto result = testing::RunCli({"-d", "controls.dat", "--seed", "1"}, dir.Path());
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("red?]0;owned?"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("osc?"), std::string::npos) << result.out;
+  EXPECT_FALSE(HasControlCharacter(result.out));
+}
+
+}  // namespace
+}  // namespace scornsmith
