@@ -246,14 +246,12 @@ double PressEnterIn(XDisplay& x, Window box) {
   return start;
 }
 
-// Dismisses the next message box of pid with Enter, again while a loaded machine loses the key.
+// Dismisses the next message box of pid with Enter. The box may go only once the program has
+// done what follows it (its requests to the server wait until then), so the wait is long.
 void DismissMessage(XDisplay& x, pid_t pid) {
   const Window box = x.WaitForWindow(pid, 30000);
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    PressEnterIn(x, box);
-    if (x.WaitForUnmap(box, 2000)) return;
-  }
-  Fail("a message box stayed open");
+  PressEnterIn(x, box);
+  if (!x.WaitForUnmap(box, 30000)) Fail("a message box stayed open");
 }
 
 // One fresh run of command: start it, let it settle, press, and time the press.
@@ -281,7 +279,7 @@ Wait TimePress(XDisplay& x, const std::vector<std::string>& command, const Setti
   }
   const Wait wait = WatchUntilIdle(x, child, window, start, 60000);
   // A key the program never took would leave a quiet window and a meaningless figure.
-  if (box != None && !x.WaitForUnmap(box, 1000)) {
+  if (box != None && !x.WaitForUnmap(box, 30000)) {
     Fail("the Enter the press is timed from was not taken");
   }
 
