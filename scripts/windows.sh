@@ -112,8 +112,10 @@ enable_sources
 wx=$(cached_build wx-msw "$(wx_stamp)" "$top/scripts/windows-wx.sh")
 gtest=$(cached_build gtest-mingw "$(gtest_stamp)" build_gtest)
 
-# Every wine program of the build and the tests shares one prefix, made once, quietly.
-export WINEPREFIX=${WINEPREFIX:-$cache/wine}
+# Every wine program of the build and the tests shares one prefix, made once per checkout,
+# quietly: the tests end every wine process of their prefix when they finish, which must not
+# reach another checkout's run.
+export WINEPREFIX=${WINEPREFIX:-$build/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   echo "== making the wine prefix $WINEPREFIX"
