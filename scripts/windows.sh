@@ -3,7 +3,8 @@
 #   (no argument)  installs what is missing, builds wxWidgets for Windows once (cached), then
 #                  scornsmith.exe, scornsmith-cli.exe, the installer and the zip in build-windows/
 #   test           the same, then runs the Windows tests under wine
-# The cache lives in $SCORNSMITH_CACHE (default ~/.cache/scornsmith), one folder per recipe.
+# The cache lives in $SCORNSMITH_CACHE (default ~/.cache/scornsmith), one folder per recipe; the
+# wine prefix in build-windows/wine-prefix.
 set -euo pipefail
 shopt -s inherit_errexit
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -112,10 +113,9 @@ enable_sources
 wx=$(cached_build wx-msw "$(wx_stamp)" "$top/scripts/windows-wx.sh")
 gtest=$(cached_build gtest-mingw "$(gtest_stamp)" build_gtest)
 
-# Every wine program of the build and the tests shares one prefix, made once per checkout,
-# quietly: the tests end every wine process of their prefix when they finish, which must not
-# reach another checkout's run.
-export WINEPREFIX=${WINEPREFIX:-$build/wine}
+# Every wine program of the build and the tests shares one prefix, made once per build folder
+# (the tests stop all of its programs, so two checkouts on one machine must not share it).
+export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   echo "== making the wine prefix $WINEPREFIX"

@@ -38,13 +38,17 @@ xvfb=$!
 read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
 export DISPLAY=:$number
 program_pid=
+# Each step may find its process already gone; none of that may stop the others.
 cleanup() {
+  set +e
   [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-  wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  wineserver -k 2>/dev/null
+  kill "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
+# ctest ends a test that overruns its time with a signal: the display and wine go as well.
+trap 'exit 1' INT TERM HUP
 
 windows_program=$("$wine_run" winepath.exe -w "$program" | tr -d '\r')
 (cd "$run_dir" && exec "$wine_run" explorer /desktop=scornsmith-test,1000x740 "$windows_program") &
