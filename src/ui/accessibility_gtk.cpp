@@ -1,9 +1,12 @@
 // Accessibility on GTK 3: every widget has an ATK object, whose name, role and relations
 // screen readers read over AT-SPI. wx sets none of them.
 #include <gtk/gtk.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include "ui/accessibility.h"
+#include "ui/up_down_button.h"
 
 namespace scornsmith {
 namespace {
@@ -55,10 +58,96 @@ void OnMnemonicWidget(GtkWidget* label, GParamSpec*, gpointer) {
   ForgetMnemonicWidget(label, false);
 }
 
+// The up-down arrows are a wx window of their own drawing, whose ATK object (shared in type
+// with every wx window) has no value. Their widget gets an object of a type of its own, the
+// same plus ATK's value interface, which reads the arrows' number when asked. GTK keeps a
+// widget's first object to itself; handing out another takes over the widget class's
+// get_accessible, which answers for every other widget as before.
+constexpr char kArrows[] = "scornsmith-arrows";
+constexpr char kOwnObject[] = "scornsmith-accessible";
+
+using GetAccessible = AtkObject* (*)(GtkWidget*);
+GetAccessible original = nullptr;
+
+AtkObject* OwnOrOriginal(GtkWidget* widget) {
+  if (auto* own = static_cast<AtkObject*>(g_object_get_data(G_OBJECT(widget), kOwnObject))) {
+    return own;
+  }
+  return original(widget);
+}
+
+UpDownButton* ArrowsOf(AtkValue* value) {
+  GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(value));
+  if (!widget) return nullptr;
+  auto* arrows =
+      static_cast<wxWeakRef<UpDownButton>*>(g_object_get_data(G_OBJECT(widget), kArrows));
+  return arrows ? arrows->get() : nullptr;
+}
+
+void InitValue(gpointer interface, gpointer) {
+  auto* iface = static_cast<AtkValueIface*>(interface);
+  iface->get_value_and_text = [](AtkValue* value, gdouble* number, gchar** text) {
+    UpDownButton* arrows = ArrowsOf(value);
+    *number = arrows ? arrows->Value() : 0;
+    if (text) *text = g_strdup_printf("%d", static_cast<int>(*number));
+  };
+  iface->get_range = [](AtkValue* value) -> AtkRange* {
+    UpDownButton* arrows = ArrowsOf(value);
+    return arrows ? atk_range_new(arrows->Minimum(), arrows->Maximum(), nullptr) : nullptr;
+  };
+  iface->get_increment = [](AtkValue*) { return 1.0; };
+}
+
+GType ObjectWithValueType(GType base) {
+  static GType type = 0;
+  if (type) return type;
+  GTypeQuery query;
+  g_type_query(base, &query);
+  const GTypeInfo info = {
+      static_cast<guint16>(query.class_size),    nullptr, nullptr, nullptr, nullptr, nullptr,
+      static_cast<guint16>(query.instance_size), 0,       nullptr, nullptr};
+  type = g_type_register_static(base, "ScornsmithAccessibleWithValue", &info, GTypeFlags{});
+  const GInterfaceInfo value = {InitValue, nullptr, nullptr};
+  g_type_add_interface_static(type, ATK_TYPE_VALUE, &value);
+  return type;
+}
+
+void OnArrowsDestroyed(GtkWidget* widget, gpointer) {
+  if (auto* own = static_cast<AtkObject*>(g_object_get_data(G_OBJECT(widget), kOwnObject))) {
+    gtk_accessible_set_widget(GTK_ACCESSIBLE(own), nullptr);
+  }
+  g_object_set_data(G_OBJECT(widget), kOwnObject, nullptr);
+}
+
+void GiveValue(UpDownButton& arrows) {
+  GtkWidget* widget = WidgetOf(arrows);
+  if (g_object_get_data(G_OBJECT(widget), kOwnObject)) return;
+  GtkWidgetClass* widgetClass = GTK_WIDGET_GET_CLASS(widget);
+  if (widgetClass->get_accessible != OwnOrOriginal) {
+    original = widgetClass->get_accessible;
+    widgetClass->get_accessible = OwnOrOriginal;
+  }
+  const GType type = ObjectWithValueType(G_OBJECT_TYPE(original(widget)));
+  auto* own = ATK_OBJECT(g_object_new(type, "widget", widget, nullptr));
+  atk_object_initialize(own, widget);
+  g_object_set_data_full(G_OBJECT(widget), kArrows, new wxWeakRef<UpDownButton>(&arrows),
+                         [](gpointer ref) { delete static_cast<wxWeakRef<UpDownButton>*>(ref); });
+  g_object_set_data_full(G_OBJECT(widget), kOwnObject, own, g_object_unref);
+  g_signal_connect(widget, "destroy", G_CALLBACK(OnArrowsDestroyed), nullptr);
+  // The number is the buddy's text: each change of it is a change of value.
+  if (wxTextCtrl* buddy = arrows.Buddy()) {
+    buddy->Bind(wxEVT_TEXT, [arrows = wxWeakRef<UpDownButton>(&arrows)](wxCommandEvent& event) {
+      if (arrows) g_object_notify(G_OBJECT(AccessibleOf(WidgetOf(*arrows))), "accessible-value");
+      event.Skip();
+    });
+  }
+}
+
 }  // namespace
 
 void SetAccessibleName(wxWindow& control, const wxString& name, AccessibleRole role) {
   GtkWidget* widget = WidgetOf(control);
+  if (auto* arrows = dynamic_cast<UpDownButton*>(&control)) GiveValue(*arrows);
   std::vector<GtkWidget*> parts{widget};
   CollectFocusable(widget, parts);
   for (GtkWidget* part : parts) {
@@ -66,6 +155,9 @@ void SetAccessibleName(wxWindow& control, const wxString& name, AccessibleRole r
     atk_object_set_name(object, name.utf8_str());
     if (role == AccessibleRole::SpinButton) atk_object_set_role(object, ATK_ROLE_SPIN_BUTTON);
     if (role == AccessibleRole::Alert) atk_object_set_role(object, ATK_ROLE_ALERT);
+    // A combo box takes the focus on a button inside it, whose object is what a screen reader
+    // is told of on focus: it speaks as the combo box.
+    if (part != widget && GTK_IS_COMBO_BOX(widget)) atk_object_set_role(object, ATK_ROLE_COMBO_BOX);
   }
 }
 

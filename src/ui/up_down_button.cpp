@@ -59,13 +59,17 @@ void UpDownButton::SetBuddyRange(int newMinimum, int newMaximum) {
   position = std::clamp(position, minimum, maximum);
 }
 
-void UpDownButton::Step(int delta) {
-  if (!buddy) return;
+int UpDownButton::Value() const {
+  if (!buddy) return position;
   const std::string text = buddy->GetValue().ToStdString();
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc() && end == text.data() + text.size()) position = value;
-  position = std::clamp(position + delta, minimum, maximum);
+  return error == std::errc() && end == text.data() + text.size() ? value : position;
+}
+
+void UpDownButton::Step(int delta) {
+  if (!buddy) return;
+  position = std::clamp(Value() + delta, minimum, maximum);
   const wxString digits = wxString::Format("%d", position);
   if (digits != buddy->GetValue()) buddy->SetValue(digits);
 }

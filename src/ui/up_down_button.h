@@ -19,6 +19,10 @@ class UpDownButton : public wxControl {
   void SetBuddy(wxTextCtrl* buddy);
   wxTextCtrl* Buddy() const { return buddy; }
   void SetBuddyRange(int minimum, int maximum);
+  int Minimum() const { return minimum; }
+  int Maximum() const { return maximum; }
+  // The number the arrows step from: the buddy's, or the last one when its text is no number.
+  int Value() const;
   // One step up (+1) or down (-1): reads the buddy's number (the last one when its text is no
   // number), moves it within the range and writes it back as plain digits when it changed.
   void Step(int delta);

@@ -1,6 +1,7 @@
 // What a screen reader and a keyboard-only user get: every control's role and name in the
 // accessibility tree of the main window, its options and the About box, and the focus kept on
 // a control when the one holding it is disabled or hidden.
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
@@ -14,6 +15,7 @@
 #include "ui/about_box.h"
 #include "ui/about_dialog.h"
 #include "ui/images.h"
+#include "ui/up_down_button.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {
@@ -74,6 +76,78 @@ void ExpectTree(wxWindow& window, const std::vector<Row>& rows) {
   }
 }
 
+// The object of the tree below top with this role and name, reached child by child as a screen
+// reader reaches it; the caller owns a reference.
+AtkObject* FindInTree(AtkObject* top, AtkRole role, const std::string& name) {
+  const char* own = atk_object_get_name(top);
+  if (atk_object_get_role(top) == role && own && name == own) return ATK_OBJECT(g_object_ref(top));
+  for (int i = 0; i < atk_object_get_n_accessible_children(top); ++i) {
+    AtkObject* child = atk_object_ref_accessible_child(top, i);
+    if (!child) continue;
+    AtkObject* found = FindInTree(child, role, name);
+    g_object_unref(child);
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+// The arrows' object carries the count as its value, within the arrows' range, and says so
+// whenever the count changes, however it changes.
+void ExpectArrowsValue(MainDialog& w, OptionsPanel& panel) {
+  AtkObject* object = FindInTree(gtk_widget_get_accessible(GTK_WIDGET(w.GetHandle())),
+                                 ATK_ROLE_SPIN_BUTTON, "Change the number of insults");
+  ASSERT_NE(object, nullptr);
+  ASSERT_TRUE(ATK_IS_VALUE(object));
+  UpDownButton& arrows = *panel.CountSpin();
+  AtkValue* value = ATK_VALUE(object);
+  AtkRange* range = atk_value_get_range(value);
+  ASSERT_NE(range, nullptr);
+  EXPECT_EQ(atk_range_get_lower_limit(range), arrows.Minimum());
+  EXPECT_EQ(atk_range_get_upper_limit(range), arrows.Maximum());
+  atk_range_free(range);
+  int told = 0;
+  const gulong handler = g_signal_connect(
+      object, "notify::accessible-value",
+      G_CALLBACK(+[](GObject*, GParamSpec*, gpointer count) { ++*static_cast<int*>(count); }),
+      &told);
+  const auto now = [&] {
+    gdouble number = -1;
+    gchar* text = nullptr;
+    atk_value_get_value_and_text(value, &number, &text);
+    std::string shown = text ? text : "";
+    g_free(text);
+    EXPECT_EQ(shown, wxString::Format("%d", static_cast<int>(number)).ToStdString());
+    return number;
+  };
+  wxTextCtrl& field = *panel.CountField();
+  EXPECT_EQ(now(), std::stoi(field.GetValue().ToStdString())) << "before any change";
+  const int top = arrows.Maximum();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    int expected;
+  } changes[] = {
+      {"typed into the field", [&] { field.SetValue("7"); }, 7},
+      {"the up arrow", [&] { arrows.Step(+1); }, 8},
+      {"the down arrow", [&] { arrows.Step(-1); }, 7},
+      {"the up arrow at the top",
+       [&] {
+         field.SetValue(wxString::Format("%d", top));
+         arrows.Step(+1);
+       },
+       top},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.change);
+    told = 0;
+    change.make();
+    EXPECT_EQ(now(), change.expected);
+    EXPECT_GE(told, 1) << "no notice of the new value";
+  }
+  g_signal_handler_disconnect(object, handler);
+  g_object_unref(object);
+}
+
 TEST_F(AccessibilityTest, EveryControlHasItsRoleAndNameInTheTree) {
   MainDialog& w = Open();
   const std::vector<Row> mainRows = {
@@ -121,6 +195,10 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndNameInTheTree) {
   {
     SCOPED_TRACE("options folded out");
     ExpectTree(w, open);
+  }
+  {
+    SCOPED_TRACE("the arrows' value");
+    ExpectArrowsValue(w, Panel());
   }
   AboutDialog box("Scornsmith", "v3.01", MainDialog::Description(), ProgramImage(kProgramIcon), &w);
   box.Show();
@@ -197,7 +275,7 @@ TEST_F(AccessibilityTest, FocusStaysOnAControlWhenItsControlIsDisabledHiddenOrCl
          Pump();
          PressKeys("Tab");
        },
-       "Insult level"},
+       "combo box Insult level"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
