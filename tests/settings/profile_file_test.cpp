@@ -186,8 +186,16 @@ TEST(ProfileFileTest, HeldLockRefusesTheWriteWithinABound) {
   EXPECT_EQ(dir.ReadFile(kFile), before);
   EXPECT_EQ(LastProfileWriteFailure(),
             file + ": another program holds its lock (" + file + ".lock)");
-  // Once the holder is gone, the next write goes through.
-  EXPECT_TRUE(WritePrivateProfileStringA("settings", "caps", "0", file.c_str()));
+  // Once the holder is gone, writes go through again: at once, or as soon as the write that gave
+  // up has had its turn at the lock (it is still queued for a moment after the kill, and a write
+  // meanwhile is refused without waiting).
+  const auto freed = std::chrono::steady_clock::now();
+  bool written = false;
+  while (!written && std::chrono::steady_clock::now() - freed < kProfileLockWait) {
+    written = WritePrivateProfileStringA("settings", "caps", "0", file.c_str());
+    if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(written);
   ::close(locked[0]);
   ::close(locked[1]);
 }
