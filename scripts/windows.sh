@@ -119,6 +119,9 @@ export WINEPREFIX=${WINEPREFIX:-$build/wine-prefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   echo "== making the wine prefix $WINEPREFIX"
+  # wine makes the prefix itself, but not the folders above it (a fresh checkout has no build
+  # folder yet).
+  mkdir -p "$(dirname "$WINEPREFIX")"
   WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" wineboot --init >/dev/null 2>&1
   wineserver --wait
 fi
