@@ -65,6 +65,30 @@ std::string Cp1252ToUtf8(std::string_view text) {
   return out;
 }
 
+void Cp1252ToUtf8WithLf(std::string_view text, std::string& out) {
+  // Three bytes at most for each byte in: written through a pointer, then cut to size.
+  out.resize(text.size() * 3);
+  char* to = out.data();
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      if (byte == '\r' && i + 1 < size && text[i + 1] == '\n') continue;
+      *to++ = static_cast<char>(byte);
+      continue;
+    }
+    const char32_t c = Cp1252ToCodePoint(byte);
+    if (c < 0x800) {
+      *to++ = static_cast<char>(0xC0 | (c >> 6));
+    } else {
+      *to++ = static_cast<char>(0xE0 | (c >> 12));
+      *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    *to++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
 std::string ToLfLineBreaks(std::string_view text) {
   std::string lf;
   lf.reserve(text.size());

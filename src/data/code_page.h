@@ -17,6 +17,9 @@ std::string Cp1252ToUtf8(std::string_view text);
 // The text with each CR LF pair turned into a lone LF, the line break of Linux programs; any other
 // CR stays.
 std::string ToLfLineBreaks(std::string_view text);
+// Both at once, in one pass: the text in UTF-8 with each CR LF pair turned into a lone LF, put
+// into out in place of what it held, whose memory is reused.
+void Cp1252ToUtf8WithLf(std::string_view text, std::string& out);
 
 // A byte that stands for a control character: C0, DEL, and the undefined bytes, whose code
 // points (U+0081, U+008D, U+008F, U+0090, U+009D) are C1 controls.

@@ -6,12 +6,19 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <string_view>
+
 class wxCheckBox;
 class wxNotebook;
 class wxTextCtrl;
 class wxWindow;
 
 namespace scornsmith {
+
+// Puts a shown text (Windows-1252, CR LF line breaks) into a multi-line box in its DisplayText
+// form, as ChangeValue does: no text event, the box not marked modified, the insertion point at
+// the start. It takes one pass from the text to the toolkit's own string.
+void ShowInTextBox(wxTextCtrl& box, std::string_view text);
 
 // Scrolls a multi-line box, now showing its first line, down by its number of displayed lines
 // minus keep: a wrapped line counts once for every line it takes on the screen, and the empty

@@ -4,7 +4,11 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
+#include <string>
+
+#include "data/code_page.h"
 #include "ui/native_controls.h"
+#include "ui/wx_text.h"
 
 namespace scornsmith {
 namespace {
@@ -98,6 +102,31 @@ void KeepRightToLeft(GtkWidget* widget, GtkTextDirection, gpointer) {
 }
 
 }  // namespace
+
+void ShowInTextBox(wxTextCtrl& box, std::string_view text) {
+  GtkTextView* view = TextViewOf(box);
+  if (!view) {
+    box.ChangeValue(DisplayText(text));
+    return;
+  }
+  // wx's ChangeValue would read the whole old text back out of the buffer and convert it, to
+  // compare it with the new one, then convert the new one to UTF-8: for thousands of insults
+  // that costs more than the buffer's own work. The text goes to the buffer in UTF-8 at once.
+  // Kept from one text to the next: fresh memory of megabytes costs more to fault in than the
+  // conversion itself.
+  static std::string utf8;
+  Cp1252ToUtf8WithLf(text, utf8);
+  GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+  // wx turns each change of the buffer into a text event; its handler has the box as its data.
+  wxTextEntry* entry = &box;
+  g_signal_handlers_block_matched(buffer, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, entry);
+  gtk_text_buffer_set_text(buffer, utf8.data(), static_cast<gint>(utf8.size()));
+  g_signal_handlers_unblock_matched(buffer, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, entry);
+  GtkTextIter start;
+  gtk_text_buffer_get_start_iter(buffer, &start);
+  gtk_text_buffer_place_cursor(buffer, &start);
+  box.DiscardEdits();
+}
 
 void KeepScrollBarShown(wxTextCtrl& box) {
   auto* widget = static_cast<GtkWidget*>(box.GetHandle());

@@ -3,8 +3,17 @@
 #include <wx/textctrl.h>
 
 #include "ui/native_controls.h"
+#include "ui/wx_text.h"
 
 namespace scornsmith {
+
+void ShowInTextBox(wxTextCtrl& box, std::string_view text) {
+  // Kept from one text to the next: 32,767 insults take megabytes as wide characters, and fresh
+  // memory of that size costs more to fault in than the conversion itself.
+  static wxString shown;
+  DisplayText(text, shown);
+  box.ChangeValue(shown);
+}
 
 void ScrollToLastLines(wxTextCtrl& box, int keep) {
   // GetNumberOfLines is EM_GETLINECOUNT there, which counts wrapped lines as shown.

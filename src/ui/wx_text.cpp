@@ -48,13 +48,7 @@ wxString ToWx(std::string_view text) { return Widen(text, false); }
 
 wxString DisplayText(std::string_view text) { return Widen(text, true); }
 
-void ShowInTextBox(wxTextCtrl& box, std::string_view text) {
-  // Kept from one text to the next: 32,767 insults take 9 MB as wide characters, and fresh
-  // memory of that size costs more to fault in than the conversion itself.
-  static wxString shown;
-  Widen(text, true, shown);
-  box.ChangeValue(shown);
-}
+void DisplayText(std::string_view text, wxString& shown) { Widen(text, true, shown); }
 
 std::string FromWx(const wxString& text) {
   std::string bytes;
@@ -66,6 +60,10 @@ std::string FromWx(const wxString& text) {
   return bytes;
 }
 
-std::string ClipboardText(std::string_view text) { return Cp1252ToUtf8(ToLfLineBreaks(text)); }
+std::string ClipboardText(std::string_view text) {
+  std::string utf8;
+  Cp1252ToUtf8WithLf(text, utf8);
+  return utf8;
+}
 
 }  // namespace scornsmith

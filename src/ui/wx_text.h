@@ -6,16 +6,14 @@
 #include <string>
 #include <string_view>
 
-class wxTextCtrl;
-
 namespace scornsmith {
 
 // Every byte is one character: bytes 0x80 to 0x9F through the code page's table.
 wxString ToWx(std::string_view text);
 // The text box's form of a shown text: each CR LF becomes the LF that GTK breaks lines at.
 wxString DisplayText(std::string_view text);
-// Puts a shown text into a text box in its DisplayText form, in one pass.
-void ShowInTextBox(wxTextCtrl& box, std::string_view text);
+// The same into shown, whose memory is reused.
+void DisplayText(std::string_view text, wxString& shown);
 // Characters the code page cannot hold become '?'.
 std::string FromWx(const wxString& text);
 // The clipboard's form of a shown text: UTF-8 with LF line breaks, as Linux programs expect.

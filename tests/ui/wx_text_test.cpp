@@ -5,6 +5,8 @@
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
+#include "ui/native_controls.h"
+
 namespace scornsmith::testing {
 namespace {
 
@@ -28,17 +30,28 @@ TEST(WxText, DisplayTextBreaksLinesAtLfOnly) {
   }
 }
 
-// The box keeps no trace of a longer text shown before, nor of the CR LF pairs.
+// The box keeps no trace of a longer text shown before, nor of the CR LF pairs; as with
+// ChangeValue, a shown text is no edit: no text event, not modified, the cursor at the start.
 TEST(WxText, ShowInTextBoxShowsEachTextWhole) {
   auto* frame = new wxFrame(nullptr, wxID_ANY, "text");
   auto* box = new wxTextCtrl(frame, wxID_ANY, wxString(), wxDefaultPosition, wxSize(300, 100),
                              wxTE_MULTILINE | wxTE_READONLY);
-  const char* texts[] = {"May a long text\r\nMay two lines\r\n", "Thou \x80\r\n", "", "lone\r"};
+  int events = 0;
+  box->Bind(wxEVT_TEXT, [&events](wxCommandEvent&) { ++events; });
+  const char* texts[] = {"May a long text\r\nMay two lines\r\n", "Thou \x80\xE9\r\n", "", "lone\r"};
   for (const char* text : texts) {
     SCOPED_TRACE(text);
+    box->SetInsertionPointEnd();
     ShowInTextBox(*box, text);
     EXPECT_EQ(box->GetValue(), DisplayText(text));
+    EXPECT_EQ(box->GetInsertionPoint(), 0);
+    EXPECT_FALSE(box->IsModified());
   }
+  EXPECT_EQ(events, 0);
+  // The box still reports the user's own edits.
+  box->SetEditable(true);
+  box->WriteText("x");
+  EXPECT_EQ(events, 1);
   frame->Destroy();
 }
 
