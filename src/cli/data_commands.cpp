@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -81,7 +80,10 @@ std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
 // Adds the lists of one word-list file to set, reading it a line at a time.
 void ReadSource(const std::string& path, WordListSet& set) {
   if (path == kStandardStream) {
-    ReadWordListSource(std::cin, "standard input", set);
+    // Read whole through the descriptor: the standard streams would cost every run of the tool
+    // their start-up, which a word list on standard input does not need.
+    std::istringstream in(ReadWholeFile(kStandardStream));
+    ReadWordListSource(in, "standard input", set);
     return;
   }
   std::error_code ignored;
