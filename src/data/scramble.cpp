@@ -66,36 +66,32 @@ void DecodeListStringInPlace(std::string& text, const char* key) {
   if (text.size() > kMaxListStringLength) {
     throw std::length_error("stored string longer than 32,766 bytes");
   }
-  text.resize(std::min(text.size(), text.find('\0')));
-  // Unescaping only ever shortens the text, so it is written over the bytes already read.
+  // One pass over the stored bytes, up to a stored 0x00: each escape pair is undone, the byte
+  // unscrambled and written over the bytes already read (unescaping only ever shortens the
+  // text), until the scrambled terminator. An escape byte with nothing after it stands for 0x00.
+  const std::size_t keyLength = std::strlen(key);
+  const std::size_t size = text.size();
+  char* const bytes = text.data();
   std::size_t length = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    // Move the run up to the next escape byte whole; escapes are rare in real words.
-    std::size_t escape = text.find(static_cast<char>(kEscape), i);
-    if (escape == std::string::npos) escape = text.size();
-    if (length != i) std::memmove(text.data() + length, text.data() + i, escape - i);
-    length += escape - i;
-    i = escape;
-    if (i == text.size()) break;
-    if (i + 1 == text.size()) {
-      text[length++] = '\0';
-      break;
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < size && bytes[i] != '\0'; ++i) {
+    auto byte = static_cast<unsigned char>(bytes[i]);
+    const bool last = byte == kEscape && (i + 1 == size || bytes[i + 1] == '\0');
+    if (last) {
+      byte = 0x00;
+    } else if (byte == kEscape) {
+      const auto next = static_cast<unsigned char>(bytes[++i]);
+      byte = next == kEscapedZero ? 0x00 : next == kEscapedEscape ? kEscape : next;
     }
-    const auto next = static_cast<unsigned char>(text[i + 1]);
-    if (next == kEscapedZero) {
-      text[length++] = '\0';
-    } else if (next == kEscapedEscape) {
-      text[length++] = static_cast<char>(kEscape);
-    } else {
-      text[length++] = static_cast<char>(next);
+    if (keyLength != 0) {
+      byte = static_cast<unsigned char>(byte ^ static_cast<unsigned char>(key[k]));
+      if (++k == keyLength) k = 0;
     }
-    i += 2;
+    if (byte == 0x00) break;
+    bytes[length++] = static_cast<char>(byte);
+    if (last) break;
   }
   text.resize(length);
-  ScrambleText(text.data(), static_cast<std::int16_t>(text.size()), key);
-  // Without a scrambled terminator the text is every decoded byte.
-  text.resize(std::min(text.size(), text.find('\0')));
 }
 
 std::string DecodeListString(std::string_view stored, const char* key) {

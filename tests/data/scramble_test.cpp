@@ -55,6 +55,7 @@ TEST(ScrambleTest, DecodesOddStoredForms) {
       {"a trailing AD yields 0x00 before unscrambling", Bytes({'q' ^ 'A', 0xAD}), "qB"},
       {"an early unscrambled 0x00 ends the text", Bytes({'h' ^ 'A', 'B', 'z' ^ 'C', 'D'}), "h"},
       {"a stored 0x00 ends the stored bytes", Bytes({'o' ^ 'A', 'k' ^ 'B', 'C', 0, 'x'}), "ok"},
+      {"an AD before a stored 0x00 is a trailing one", Bytes({'q' ^ 'A', 0xAD, 0, 'x', 'y'}), "qB"},
       {"no terminator keeps every decoded byte", Bytes({'n' ^ 'A', 'o' ^ 'B'}), "no"},
       {"the empty stored string", "", ""},
   };
