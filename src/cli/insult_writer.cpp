@@ -96,7 +96,7 @@ InsultWriter::InsultWriter(const InsultEngine& engine, bool capitalise,
     longestDirect_ = std::max(longestDirect_, longest);
   }
   capacity_ = kBlockSize + longestDirect_;
-  block_ = std::make_unique<char[]>(capacity_ + kStep);
+  block_ = std::make_unique_for_overwrite<char[]>(capacity_ + kStep);
 }
 
 void InsultWriter::Write(int count, StyleIndex style, int drawnStyles) {
