@@ -5,6 +5,7 @@
 #include "cli/insult_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -100,41 +101,67 @@ InsultWriter::InsultWriter(const InsultEngine& engine, bool capitalise,
 }
 
 void InsultWriter::Write(int count, StyleIndex style, int drawnStyles) {
+  // Local copies of what the loop reads, which the stores into the block cannot alias: read
+  // from the members, each would be read again after every store.
+  std::array<StyleView, kStyleCount> views{};
+  for (std::size_t index = 0; index < styles_.size(); ++index) views[index] = View(styles_[index]);
+  char* const block = block_.get();
+  char* out = block + used_;
   std::uint32_t state = RandomState();
   for (int i = 0; i < count; ++i) {
     const StyleIndex index = drawnStyles > 0 ? NextRandom(state) % drawnStyles : style;
-    const Style& chosen = styles_[static_cast<std::size_t>(index)];
+    const StyleView& chosen = views[static_cast<std::size_t>(index)];
     if (chosen.direct) {
-      used_ =
-          static_cast<std::size_t>(WriteDirect(chosen, block_.get() + used_, state) - block_.get());
+      out = WriteDirect(chosen, out, state);
     } else {
-      WriteComposed(chosen, state);
+      used_ = static_cast<std::size_t>(out - block);
+      WriteComposed(styles_[static_cast<std::size_t>(index)], state);
+      out = block + used_;
     }
     // Room is left for one more direct insult of any style.
-    if (used_ >= kBlockSize) Flush();
+    if (static_cast<std::size_t>(out - block) >= kBlockSize) {
+      used_ = static_cast<std::size_t>(out - block);
+      Flush();
+      out = block;
+    }
   }
+  used_ = static_cast<std::size_t>(out - block);
   SeedRandom(state);
 }
 
-char* InsultWriter::WriteDirect(const Style& style, char* out, std::uint32_t& state) const {
-  // A copy that the stores through out cannot alias stays in a register.
-  std::uint32_t local = state;
-  out = CopyInSteps(out, style.lead.data(), style.leadSize);
-  for (const Slot& slot : style.slots) {
-    if (slot.words.empty()) {
-      out = CopyInSteps(out, slot.text.data(), slot.text.size() - kStep);
+InsultWriter::StyleView InsultWriter::View(const Style& style) {
+  StyleView view;
+  view.direct = style.direct && style.slots.size() <= kMaxSlots;
+  if (!view.direct) return view;
+  view.lead = style.lead.data();
+  view.leadSize = style.leadSize;
+  view.slotCount = style.slots.size();
+  for (std::size_t s = 0; s < view.slotCount; ++s) {
+    const Slot& slot = style.slots[s];
+    view.slots[s] = {slot.text.data(), slot.words.data(), slot.reciprocal,
+                     static_cast<std::uint32_t>(slot.words.size()),
+                     static_cast<std::uint32_t>(slot.text.size() - kStep)};
+  }
+  return view;
+}
+
+inline char* InsultWriter::WriteDirect(const StyleView& style, char* out, std::uint32_t& state) {
+  out = CopyInSteps(out, style.lead, style.leadSize);
+  for (std::size_t s = 0; s < style.slotCount; ++s) {
+    const SlotView& slot = style.slots[s];
+    if (slot.count == 0) {
+      out = CopyInSteps(out, slot.text, slot.size);
       continue;
     }
     // The remainder of the draw by the number of words, as the engine takes it: with the draw
     // and the count both below 2^15 their product stays below 2^32, and the quotient from the
     // rounded-up reciprocal is then exact.
-    const auto draw = static_cast<std::uint32_t>(NextRandom(local));
+    const auto draw = static_cast<std::uint32_t>(NextRandom(state));
     const auto quotient = static_cast<std::uint32_t>((draw * slot.reciprocal) >> 32);
-    const Word word = slot.words[draw - quotient * static_cast<std::uint32_t>(slot.words.size())];
-    out = CopyInSteps(out, slot.text.data() + word.start, word.size);
+    const Word word = slot.words[draw - quotient * slot.count];
+    out = CopyInSteps(out, slot.text + word.start, word.size);
   }
   *out++ = '\n';
-  state = local;
   return out;
 }
 

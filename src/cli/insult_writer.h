@@ -3,6 +3,7 @@
 // text, so that memory stays the same whatever the count.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -52,7 +53,27 @@ class InsultWriter {
     const std::vector<WordList>* lists = nullptr;
   };
 
-  char* WriteDirect(const Style& style, char* out, std::uint32_t& state) const;
+  // What composing a direct style reads, gathered for a local copy: a slot's words, their
+  // number and reciprocal, and the size of an empty slot's stand-in.
+  static constexpr std::size_t kMaxSlots = 8;
+  struct SlotView {
+    const char* text;
+    const Word* words;
+    std::uint64_t reciprocal;
+    std::uint32_t count;
+    std::uint32_t size;
+  };
+  struct StyleView {
+    bool direct = false;  // false too for a style of more slots than a view holds
+    const char* lead = nullptr;
+    std::size_t leadSize = 0;
+    std::size_t slotCount = 0;
+    std::array<SlotView, kMaxSlots> slots{};
+  };
+
+  static StyleView View(const Style& style);
+  // One insult of a direct style at out, drawing from state; the end of what it wrote.
+  static char* WriteDirect(const StyleView& style, char* out, std::uint32_t& state);
   void WriteComposed(const Style& style, std::uint32_t& state);
   void Append(std::string_view text);
   void Flush();

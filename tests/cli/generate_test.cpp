@@ -67,6 +67,16 @@ TEST_F(GenerateTest, PrintsTheSeededWordsAsUtf8Lines) {
   }
 }
 
+// The terminal is sent no control character of a word but the line end: a lone CR is shown as
+// '?'.
+std::string OutputForm(const std::string& engineText) {
+  std::string text = ToLfLineBreaks(engineText);
+  for (char& c : text) {
+    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+  }
+  return Cp1252ToUtf8(text);
+}
+
 TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
   // Words that the engine's search for "%s" treats specially, line breaks and lone CRs inside
   // and at the end of words, bytes that become two or three in UTF-8, and long lists.
@@ -99,13 +109,7 @@ TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
         const bool capitalise = seed % 2 == 1;
         engine.SetStyle(style);
         SeedRandom(seed);
-        // The terminal is sent no control character of a word but the line end: a lone CR is
-        // shown as '?'.
-        std::string text = ToLfLineBreaks(engine.Generate(32767, capitalise));
-        for (char& c : text) {
-          if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
-        }
-        const std::string expected = Cp1252ToUtf8(text);
+        const std::string expected = OutputForm(engine.Generate(32767, capitalise));
         std::vector<std::string> args = {
             "-o", "-s", names[style], "-n", "32767", "--seed", std::to_string(seed), "-d", file};
         if (!capitalise) args.push_back("--lowercase");
@@ -115,6 +119,18 @@ TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
         EXPECT_TRUE(result.out == expected);
       }
     }
+    // A style drawn for each insult, then its words: the tricky file mixes styles composed
+    // word by word with styles whose words go straight to the output.
+    SCOPED_TRACE(file + " any");
+    SeedRandom(7);
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+      engine.SetStyle(static_cast<StyleIndex>(DrawRandom() % kStyleCount));
+      text += engine.Generate(1, true);
+    }
+    const CliResult result = RunCli({"-o", "-s", "any", "-n", "3000", "--seed", "7", "-d", file});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out == OutputForm(text));
   }
 }
 
