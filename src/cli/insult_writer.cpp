@@ -24,27 +24,10 @@ constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 // slot texts and the block have this much slack behind them. Nearly every word fits in one
 // step, so the copy seldom branches on the word's length.
 constexpr std::size_t kStep = 32;
-constexpr std::string_view kPlaceholder = " %s";
 
 // What the terminal is sent of a text: LF line ends, UTF-8, and no control character from a word.
 std::string OutputForm(std::string_view text) {
   return Cp1252ToUtf8(WithoutControls(ToLfLineBreaks(text)));
-}
-
-// The lead word of a template that is the lead word and a placeholder for each of slots, with no
-// other '%'; nothing for any other template.
-std::optional<std::string_view> LeadWord(std::string_view pattern, std::size_t slots) {
-  for (std::size_t slot = 0; slot < slots; ++slot) {
-    if (!pattern.ends_with(kPlaceholder)) return std::nullopt;
-    pattern.remove_suffix(kPlaceholder.size());
-  }
-  if (pattern.find('%') != std::string_view::npos) return std::nullopt;
-  return pattern;
-}
-
-bool HoldsPercent(const WordList& list) {
-  return std::any_of(list.begin(), list.end(),
-                     [](const std::string& word) { return word.find('%') != std::string::npos; });
 }
 
 char* CopyInSteps(char* out, const char* from, std::size_t size) {
@@ -65,7 +48,7 @@ InsultWriter::InsultWriter(const InsultEngine& engine, bool capitalise,
     const std::vector<WordList>& lists = engine.Generator(index)->SlotLists();
     style.pattern = StylePattern(index, capitalise);
     style.lists = &lists;
-    const auto lead = LeadWord(style.pattern, lists.size());
+    const auto lead = PlainLeadWord(style.pattern, lists.size());
     style.direct = lead && std::none_of(lists.begin(), lists.end(), HoldsPercent);
     if (!style.direct) continue;
     style.lead = OutputForm(*lead);

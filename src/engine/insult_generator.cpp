@@ -1,6 +1,8 @@
 // Composition, random choice, the combination count and the templates, shared by the styles.
 #include "engine/insult_generator.h"
 
+#include <algorithm>
+
 #include "engine/random.h"
 
 namespace scornsmith {
@@ -38,6 +40,21 @@ void ComposeInsult(std::span<const WordList> lists, std::string_view pattern, st
   }
 }
 
+std::optional<std::string_view> PlainLeadWord(std::string_view pattern, std::size_t slots) {
+  constexpr std::string_view kSlot = " %s";
+  for (std::size_t slot = 0; slot < slots; ++slot) {
+    if (!pattern.ends_with(kSlot)) return std::nullopt;
+    pattern.remove_suffix(kSlot.size());
+  }
+  if (pattern.find('%') != std::string_view::npos) return std::nullopt;
+  return pattern;
+}
+
+bool HoldsPercent(const WordList& list) {
+  return std::any_of(list.begin(), list.end(),
+                     [](const std::string& word) { return word.find('%') != std::string::npos; });
+}
+
 InsultGenerator::~InsultGenerator() = default;
 
 std::string InsultGenerator::ComposeInsults(std::int16_t count, std::string_view pattern) {
@@ -45,8 +62,24 @@ std::string InsultGenerator::ComposeInsults(std::int16_t count, std::string_view
   if (count > 0) {
     const std::size_t insultSize = pattern.size() + meanWordsLength + kLineBreak.size();
     result.reserve(static_cast<std::size_t>(count) * insultSize);
+    const std::optional<std::string_view> lead =
+        plainWords ? PlainLeadWord(pattern, slotLists.size()) : std::nullopt;
     for (std::int16_t i = 0; i < count; ++i) {
-      ComposeInsult(slotLists, pattern, result);
+      if (lead) {
+        // What filling the template gives when no word holds a '%', without searching it.
+        result.append(*lead);
+        for (const WordList& list : slotLists) {
+          result.push_back(' ');
+          if (list.empty()) {
+            result.append(kEmptyListWord);
+          } else {
+            const auto draw = static_cast<std::size_t>(DrawRandom());
+            result.append(list[draw % list.size()]);
+          }
+        }
+      } else {
+        ComposeInsult(slotLists, pattern, result);
+      }
       result.append(kLineBreak);
     }
   }
@@ -65,8 +98,10 @@ void InsultGenerator::UpdateCombinationCount() {
 void InsultGenerator::CopyLists(const InsultData& store, const StyleKeys& keys) {
   slotLists.clear();
   meanWordsLength = 0;
+  plainWords = true;
   for (ListKey key = keys.firstKey; key < keys.firstKey + keys.slots; ++key) {
     WordList& list = slotLists.emplace_back(store.GetList(key));
+    if (HoldsPercent(list)) plainWords = false;
     if (list.empty()) {
       meanWordsLength += std::string_view(kEmptyListWord).size();
       continue;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ std::string StylePattern(StyleIndex style, bool capitalise);
 // Fills each "%s" of pattern, searched from the start, with a word drawn from the next list of
 // lists ("????" for an empty list, without a draw), and appends the insult to out.
 void ComposeInsult(std::span<const WordList> lists, std::string_view pattern, std::string& out);
+
+// The lead word of a template that is the lead word and a placeholder for each of slots, with no
+// other '%'; nothing for any other template.
+std::optional<std::string_view> PlainLeadWord(std::string_view pattern, std::size_t slots);
+// Whether a word of list holds a '%': it could then take the place of a later word.
+bool HoldsPercent(const WordList& list);
 
 class InsultGenerator {
  public:
@@ -64,6 +71,8 @@ class InsultGenerator {
   GenerationHistory history;
   // The sum of each list's mean word length, for sizing the text before composing it.
   std::size_t meanWordsLength = 0;
+  // No word holds a '%': with a plain template, each word then simply follows the one before.
+  bool plainWords = true;
 };
 
 // The generator of one style, its constants read from the style's entry in kStyles; the three
