@@ -1,7 +1,8 @@
 // The command line's bulk output as a user waits for it: whole processes of
 // "scornsmith-cli -n 32767 -s STYLE >/dev/null", each run paired with cat writing the same bytes
 // to /dev/null, the two alternated pair by pair; the median and the spread of the pair ratios.
-// Then the peak memory (the kernel's maximum resident size) at -n 32767 against -n 1.
+// Then the tool's start-up alone against the same cat, and the peak memory (the kernel's maximum
+// resident size) at -n 32767 against -n 1.
 //
 //   cli_rate [PAIRS] [OTHER_CLI]
 //
@@ -126,6 +127,12 @@ int main(int argc, char** argv) {
       Pair((std::string(style) + " vs other build").c_str(), plain, before, pairs);
     }
   }
+
+  // What of the bulk run is start-up: the tool printing its version, and loading the data file
+  // for one insult, each against cat of the Arabian bytes.
+  const std::vector<std::string> cat = {"cat", dir + "/arabian.out"};
+  Pair("--version vs cat", {cli, "--version"}, cat, pairs);
+  Pair("-n 1 vs cat", {cli, "-s", "arabian", "-n", "1", "--seed", "1", "-d", data}, cat, pairs);
 
   for (const char* style : {"arabian", "shakespearean", "modern"}) {
     std::vector<double> one, all;

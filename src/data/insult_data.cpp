@@ -75,6 +75,14 @@ WordList InsultData::GetList(ListKey key) const {
   return WordList(found->second.begin(), found->second.end());
 }
 
+WordList InsultData::TakeList(ListKey key) {
+  auto found = lists.find(key);
+  if (found == lists.end()) return {};
+  WordList list = std::move(found->second);
+  lists.erase(found);
+  return list;
+}
+
 void InsultData::RemoveAll() { lists.clear(); }
 
 void InsultData::SetList(ListKey key, WordList list) { lists[key] = std::move(list); }

@@ -36,6 +36,8 @@ class InsultData {
 
   // A copy of the list under key; empty when the key is absent.
   WordList GetList(ListKey key) const;
+  // The list under key, moved out of the store, which then lacks the key; empty when absent.
+  WordList TakeList(ListKey key);
   bool IsCurrentVersion() const { return versionOk; }
   void RemoveAll();
   virtual void Serialize(Archive& archive);

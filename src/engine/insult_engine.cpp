@@ -64,9 +64,10 @@ bool InsultEngine::LoadData(const std::string& fileName, FileException* error) {
     outcome = {Result::brokenOff, DescribeWithName(failure, store.FileName())};
     record = RecordFor(failure, store.FileName());
   }
-  generators[kArabianStyle] = std::make_unique<ArabianGenerator>(store);
-  generators[kShakespeareanStyle] = std::make_unique<ShakespeareanGenerator>(store);
-  generators[kModernStyle] = std::make_unique<ModernGenerator>(store);
+  // The store was read for the generators alone: they take its lists rather than copy them.
+  generators[kArabianStyle] = std::make_unique<ArabianGenerator>(MoveListsFrom{store});
+  generators[kShakespeareanStyle] = std::make_unique<ShakespeareanGenerator>(MoveListsFrom{store});
+  generators[kModernStyle] = std::make_unique<ModernGenerator>(MoveListsFrom{store});
   dataVersionOk = outcome.result != Result::brokenOff && store.IsCurrentVersion();
   if (loaded) outcome.result = dataVersionOk ? Result::loaded : Result::obsolete;
   return loaded;

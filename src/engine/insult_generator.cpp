@@ -96,11 +96,26 @@ void InsultGenerator::UpdateCombinationCount() {
 }
 
 void InsultGenerator::CopyLists(const InsultData& store, const StyleKeys& keys) {
-  slotLists.clear();
+  std::vector<WordList> lists;
+  for (ListKey key = keys.firstKey; key < keys.firstKey + keys.slots; ++key) {
+    lists.push_back(store.GetList(key));
+  }
+  SetLists(std::move(lists));
+}
+
+void InsultGenerator::TakeLists(InsultData& store, const StyleKeys& keys) {
+  std::vector<WordList> lists;
+  for (ListKey key = keys.firstKey; key < keys.firstKey + keys.slots; ++key) {
+    lists.push_back(store.TakeList(key));
+  }
+  SetLists(std::move(lists));
+}
+
+void InsultGenerator::SetLists(std::vector<WordList> lists) {
+  slotLists = std::move(lists);
   meanWordsLength = 0;
   plainWords = true;
-  for (ListKey key = keys.firstKey; key < keys.firstKey + keys.slots; ++key) {
-    WordList& list = slotLists.emplace_back(store.GetList(key));
+  for (const WordList& list : slotLists) {
     if (HoldsPercent(list)) plainWords = false;
     if (list.empty()) {
       meanWordsLength += std::string_view(kEmptyListWord).size();

@@ -33,6 +33,12 @@ std::optional<std::string_view> PlainLeadWord(std::string_view pattern, std::siz
 // Whether a word of list holds a '%': it could then take the place of a later word.
 bool HoldsPercent(const WordList& list);
 
+// Hands a generator the store its lists are moved out of, for a store read only to fill the
+// generators: each takes its own style's keys, which the store then lacks.
+struct MoveListsFrom {
+  InsultData& store;
+};
+
 class InsultGenerator {
  public:
   InsultGenerator() = default;
@@ -64,8 +70,12 @@ class InsultGenerator {
   // Replaces the lists with the store's list under each of the style's keys, in slot order,
   // then counts the combinations.
   void CopyLists(const InsultData& store, const StyleKeys& keys);
+  // The same, with the lists moved out of the store.
+  void TakeLists(InsultData& store, const StyleKeys& keys);
 
  private:
+  void SetLists(std::vector<WordList> lists);
+
   std::int64_t combinationCount = 0;
   std::vector<WordList> slotLists;
   GenerationHistory history;
@@ -81,6 +91,7 @@ template <StyleIndex style>
 class StyleGenerator : public InsultGenerator {
  public:
   explicit StyleGenerator(const InsultData& store) { StyleGenerator::LoadLists(store); }
+  explicit StyleGenerator(MoveListsFrom from) { TakeLists(from.store, kStyles[style].keys); }
   std::string Generate(std::int16_t count, bool capitalise) override {
     return ComposeInsults(count, StylePattern(style, capitalise));
   }

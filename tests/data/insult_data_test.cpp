@@ -271,6 +271,16 @@ TEST_F(InsultDataTest, GetListHandsOutIndependentCopies) {
   EXPECT_EQ(store.GetList(0), (WordList{"a", "b"}));
 }
 
+TEST_F(InsultDataTest, TakeListMovesTheListOutAndDropsItsKey) {
+  InsultData store;
+  store.SetList(2, {"a", "b"});
+  store.SetList(5, {"c"});
+  EXPECT_EQ(store.TakeList(2), (WordList{"a", "b"}));
+  EXPECT_EQ(store.Keys(), std::vector<ListKey>{5});
+  EXPECT_TRUE(store.TakeList(2).empty());
+  EXPECT_EQ(store.GetList(5), WordList{"c"});
+}
+
 TEST_F(InsultDataTest, SaveRoundTripsAndUsesTheShortestLengthPrefix) {
   InsultData store;
   // A letter that is no key character scrambles to no escape: n letters store as n + 1 bytes.
