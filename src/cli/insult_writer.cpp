@@ -88,8 +88,10 @@ void InsultWriter::Write(int count, StyleIndex style, int drawnStyles) {
   // from the members, each would be read again after every store.
   std::array<StyleView, kStyleCount> views{};
   for (std::size_t index = 0; index < styles_.size(); ++index) views[index] = View(styles_[index]);
+  // The loop writes through out; used_ is brought up to date wherever another member reads it.
   char* const block = block_.get();
   char* out = block + used_;
+  const auto filled = [&] { return static_cast<std::size_t>(out - block); };
   std::uint32_t state = RandomState();
   for (int i = 0; i < count; ++i) {
     const StyleIndex index = drawnStyles > 0 ? NextRandom(state) % drawnStyles : style;
@@ -97,18 +99,18 @@ void InsultWriter::Write(int count, StyleIndex style, int drawnStyles) {
     if (chosen.direct) {
       out = WriteDirect(chosen, out, state);
     } else {
-      used_ = static_cast<std::size_t>(out - block);
+      used_ = filled();
       WriteComposed(styles_[static_cast<std::size_t>(index)], state);
       out = block + used_;
     }
     // Room is left for one more direct insult of any style.
-    if (static_cast<std::size_t>(out - block) >= kBlockSize) {
-      used_ = static_cast<std::size_t>(out - block);
+    if (filled() >= kBlockSize) {
+      used_ = filled();
       Flush();
       out = block;
     }
   }
-  used_ = static_cast<std::size_t>(out - block);
+  used_ = filled();
   SeedRandom(state);
 }
 

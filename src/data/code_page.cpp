@@ -14,22 +14,29 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t c) {
+// Writes the UTF-8 bytes of c at to; the end of what it wrote.
+char* PutUtf8(char* to, char32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    *to++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *to++ = static_cast<char>(0xC0 | (c >> 6));
+    *to++ = static_cast<char>(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *to++ = static_cast<char>(0xE0 | (c >> 12));
+    *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *to++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *to++ = static_cast<char>(0xF0 | (c >> 18));
+    *to++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *to++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return to;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  char bytes[4];
+  out.append(bytes, static_cast<std::size_t>(PutUtf8(bytes, c) - bytes));
 }
 
 }  // namespace
@@ -66,25 +73,15 @@ std::string Cp1252ToUtf8(std::string_view text) {
 }
 
 void Cp1252ToUtf8WithLf(std::string_view text, std::string& out) {
-  // Three bytes at most for each byte in: written through a pointer, then cut to size.
+  // Three bytes at most for each byte in (every code point of the code page lies in the basic
+  // plane): written through a pointer, then cut to size.
   out.resize(text.size() * 3);
   char* to = out.data();
   const std::size_t size = text.size();
   for (std::size_t i = 0; i < size; ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      if (byte == '\r' && i + 1 < size && text[i + 1] == '\n') continue;
-      *to++ = static_cast<char>(byte);
-      continue;
-    }
-    const char32_t c = Cp1252ToCodePoint(byte);
-    if (c < 0x800) {
-      *to++ = static_cast<char>(0xC0 | (c >> 6));
-    } else {
-      *to++ = static_cast<char>(0xE0 | (c >> 12));
-      *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    *to++ = static_cast<char>(0x80 | (c & 0x3F));
+    if (byte == '\r' && i + 1 < size && text[i + 1] == '\n') continue;
+    to = PutUtf8(to, Cp1252ToCodePoint(byte));
   }
   out.resize(static_cast<std::size_t>(to - out.data()));
 }

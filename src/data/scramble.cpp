@@ -1,7 +1,6 @@
 // XOR scrambling of the data file's strings and the escape pairs that keep 0x00 out of them.
 #include "data/scramble.h"
 
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
