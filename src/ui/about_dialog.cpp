@@ -69,10 +69,8 @@ std::string DocumentationFailure(const DocumentationCandidates& candidates) {
 }  // namespace
 
 const std::string noticeText =
-    "\r\n\r\n"
-    "Scornsmith may be used, copied and passed on freely, as long as this notice and the "
-    "documentation go with it unchanged. It comes with no warranty of any kind: you use it at "
-    "your own risk, and its authors answer for no damage it may cause, wounded pride included.\r\n"
+    std::string("\r\n\r\n") + build::kLicense +
+    " Its authors answer for no damage it may cause, wounded pride included.\r\n"
     "\r\n"
     "The insults are meant in fun. Their words come from the data file insultdata.dat, which "
     "you can replace with word lists of your own; the documentation tells how.";

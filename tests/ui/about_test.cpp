@@ -371,7 +371,14 @@ TEST_F(AboutBox, ShowsNameVersionDescriptionNoticeAndIcon) {
   ASSERT_EQ(shown.substr(0, description.size() + 2), description + "\n\n");
   EXPECT_GT(shown.size(), description.size() + 40) << "the notice follows";
   EXPECT_EQ(shown.find('\r'), std::string::npos);
-  EXPECT_NE(shown.find("warranty"), std::string::npos);
+  // The copyright and licence texts of --version, the version resources and the installer.
+  EXPECT_NE(shown.find(build::kLicense), std::string::npos);
+  int copyrightLines = 0;
+  for (wxWindow* child : box.GetChildren()) {
+    auto* line = wxDynamicCast(child, wxStaticText);
+    if (line != nullptr && FromWx(line->GetLabelText()) == build::kCopyright) ++copyrightLines;
+  }
+  EXPECT_EQ(copyrightLines, 1);
   EXPECT_TRUE(text->IsMultiLine());
   EXPECT_FALSE(text->IsEditable());
   auto* icon = wxDynamicCast(box.FindWindow(1201), wxStaticBitmap);
