@@ -13,6 +13,7 @@
 
 #include "cli/system.h"
 #include "data/code_page.h"
+#include "data/file_name.h"
 #include "data/insult_data.h"
 #include "scornsmith/build_config.h"
 
@@ -74,8 +75,10 @@ std::string ReadWholeFile(const std::string& path) {
     return contents;
   }
   std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) throw CommandError(path + ": is a directory");
-  std::ifstream in(path, std::ios::binary);
+  if (std::filesystem::is_directory(PathOf(path), ignored)) {
+    throw CommandError(path + ": is a directory");
+  }
+  std::ifstream in(PathOf(path), std::ios::binary);
   if (!in) ThrowSystemError(path);
   std::ostringstream contents;
   contents << in.rdbuf();
@@ -86,7 +89,7 @@ std::string ReadWholeFile(const std::string& path) {
 void RequireDataFile(const std::string& path) {
   if (path == kStandardStream) return;
   std::error_code error;
-  const auto status = std::filesystem::status(path, error);
+  const auto status = std::filesystem::status(PathOf(path), error);
   if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
     throw CommandError(path + ": not a regular file, so not a data file");
   }

@@ -18,6 +18,7 @@
 #include "cli/usage.h"
 #include "data/archive.h"
 #include "data/data_file.h"
+#include "data/file_name.h"
 #include "data/insult_data.h"
 #include "data/word_list_source.h"
 
@@ -59,14 +60,14 @@ std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
   std::vector<std::string> files;
   for (const auto& input : inputs) {
     std::error_code error;
-    if (!fs::is_directory(input, error)) {
+    if (!fs::is_directory(PathOf(input), error)) {
       files.push_back(input);
       continue;
     }
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(input, error)) {
+    for (const auto& entry : fs::directory_iterator(PathOf(input), error)) {
       if (entry.path().extension() == ".words" && !fs::is_directory(entry.path())) {
-        found.push_back(entry.path().string());
+        found.push_back(NameOf(entry.path()));
       }
     }
     if (error) throw CommandError(input + ": " + error.message());
@@ -87,8 +88,8 @@ void ReadSource(const std::string& path, WordListSet& set) {
     return;
   }
   std::error_code ignored;
-  if (fs::is_directory(path, ignored)) throw CommandError(path + ": is a directory");
-  std::ifstream in(path, std::ios::binary);
+  if (fs::is_directory(PathOf(path), ignored)) throw CommandError(path + ": is a directory");
+  std::ifstream in(PathOf(path), std::ios::binary);
   if (!in) throw CommandError(path + ": " + std::strerror(errno));
   ReadWordListSource(in, path, set);
 }
@@ -99,7 +100,7 @@ void RefuseSameFile(const std::vector<std::string>& inputs, const std::string& o
   if (output == "-") return;
   std::error_code error;
   for (const auto& input : inputs) {
-    if (fs::equivalent(input, output, error)) {
+    if (fs::equivalent(PathOf(input), PathOf(output), error)) {
       std::string message = input;
       message += " and ";
       message += output;
@@ -138,7 +139,7 @@ void SaveStore(InsultData& store, const std::string& path) {
     std::string dir;
     ~Remove() {
       std::error_code ignored;
-      fs::remove_all(dir, ignored);
+      fs::remove_all(PathOf(dir), ignored);
     }
   } remove{dir};
   const std::string temporary = dir + "/" + kStandardOutputName;

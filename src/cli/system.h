@@ -1,9 +1,11 @@
-// What the tool asks of the operating system beyond the standard library: a temporary copy of
-// standard input, a temporary directory, and randomness for a seed. One file per system.
+// What the tool asks of the operating system beyond the standard library: its arguments, a
+// temporary copy of standard input, a temporary directory, and randomness for a seed. One file
+// per system.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace scornsmith::cli {
 
@@ -20,6 +22,10 @@ TemporaryFile OpenTemporaryFile();
 // A new empty directory under the system's temporary one, which the caller removes. Throws
 // CommandError when none can be made.
 std::string MakeTemporaryDirectory();
+
+// The program's arguments after its name, file names among them as data/file_name.h holds them:
+// on Windows read wide and turned into UTF-8, elsewhere argv as it is.
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
 // The seed of a run without --seed: the system's randomness, so that every call differs.
 std::uint32_t SystemSeed();
