@@ -87,10 +87,16 @@ expect_nothing_in() {
   [[ -z $left ]] || fail "left in $1: $left"
 }
 
+# The tool installed in folder $1, started from elsewhere, finds the data file beside itself.
+expect_tool_runs() {
+  local out
+  out=$(cd "$work/elsewhere" && "$wine_run" "$1/scornsmith-cli.exe" -s arabian --seed 1 -n 2)
+  [[ $(printf '%s\n' "$out" | grep -c '^May ') -eq 2 ]] || fail "the tool in $1 printed: $out"
+}
+
 install_into "$work/first"
 expect_only "$work/first"
-out=$(cd "$work/elsewhere" && "$wine_run" "$work/first/scornsmith-cli.exe" -s arabian --seed 1 -n 2)
-[[ $(printf '%s\n' "$out" | grep -c '^May ') -eq 2 ]] || fail "installed tool printed: $out"
+expect_tool_runs "$work/first"
 
 # Again into the same folder, then into another: the earlier copy makes way each time.
 install_into "$work/first"
@@ -98,8 +104,7 @@ expect_only "$work/first"
 install_into "$second"
 expect_only "$second"
 expect_nothing_in "$work/first"
-out=$(cd "$work/elsewhere" && "$wine_run" "$second/scornsmith-cli.exe" -s arabian --seed 1 -n 2)
-[[ $(printf '%s\n' "$out" | grep -c '^May ') -eq 2 ]] || fail "tool installed in $second printed: $out"
+expect_tool_runs "$second"
 
 uninstall_from "$second"
 expect_nothing_in "$second"
