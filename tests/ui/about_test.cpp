@@ -375,7 +375,7 @@ TEST_F(AboutBox, ShowsNameVersionDescriptionNoticeAndIcon) {
   EXPECT_NE(shown.find(build::kLicense), std::string::npos);
   int copyrightLines = 0;
   for (wxWindow* child : box.GetChildren()) {
-    auto* line = wxDynamicCast(child, wxStaticText);
+    auto* line = dynamic_cast<wxStaticText*>(child);
     if (line != nullptr && FromWx(line->GetLabelText()) == build::kCopyright) ++copyrightLines;
   }
   EXPECT_EQ(copyrightLines, 1);
