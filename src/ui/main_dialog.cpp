@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/code_page.h"
+#include "data/data_file_location.h"
 #include "data/exceptions.h"
 #include "engine/combination_label.h"
 #include "scornsmith/build_config.h"
@@ -176,7 +177,7 @@ void MainDialog::LoadData() {
   using Result = DataLoadOutcome::Result;
   DataLoadOutcome outcome;
   try {
-    engine.LoadData(nullptr);
+    engine.LoadData(LocateDataFile(""), nullptr);
     outcome = engine.LoadOutcome();
   } catch (const std::exception& e) {
     // The engine keeps its styles working whatever the file did; this only names the failure.

@@ -4,7 +4,9 @@
 # clipboard (which wine bridges to X), the count changed in the options panel (the profile file
 # changes), About opened from the window menu, and "Mail the author" with no mailto: handler
 # (wine's browser switched off), so that the mail goes to Simple MAPI: MAPI-DLL, our own
-# recording MAPI32.DLL, stands beside a copy of the program. Screenshots are kept in SHOTS.
+# recording MAPI32.DLL, stands beside a copy of the program, and so do the data file and the
+# manuals of RUN-DIR, as an install has them; the program is started from another folder, as a
+# console or another program may start it. Screenshots are kept in SHOTS.
 #   windows/window_test.sh WINE-RUN PROGRAM RUN-DIR SHOTS MAPI-DLL
 # wine draws the title bar and window menu only in its own desktop window, which the test uses.
 # The mouse positions belong to that 1000x740 desktop with the window centred in it.
@@ -17,7 +19,8 @@ mapi_dll=$5
 mkdir -p "$shots"
 work=$(mktemp -d)
 mkdir "$work/app"
-cp "$program" "$mapi_dll" "$work/app/"
+cp "$program" "$mapi_dll" "$run_dir"/insultdata.dat "$run_dir"/*.html "$run_dir"/*.txt "$work/app/"
+mkdir "$work/elsewhere"
 program=$work/app/$(basename "$program")
 export SCORNSMITH_MAPI_LOG=$work/mapi.log
 # No .NET or HTML engine offers, no menu entries, no browser (so no mailto: handler), and the
@@ -51,7 +54,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
 windows_program=$("$wine_run" winepath.exe -w "$program" | tr -d '\r')
-(cd "$run_dir" && exec "$wine_run" explorer /desktop=scornsmith-test,1000x740 "$windows_program") &
+(cd "$work/elsewhere" && exec "$wine_run" explorer /desktop=scornsmith-test,1000x740 "$windows_program") &
 program_pid=$!
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true; }
@@ -71,6 +74,7 @@ for _ in $(seq 60); do
   [[ $first == May* ]] && break
 done
 [[ $first == May* ]] || fail "no first insult copied (got '$first')"
+[[ $first != *'????'* ]] || fail "no words: the data file beside the program was not found"
 shot main-window
 
 xdotool key alt+a
