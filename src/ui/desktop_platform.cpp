@@ -34,8 +34,14 @@ void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
 bool DesktopPlatform::SetClipboardText(const std::string& text) {
   wxClipboardLocker locker;
   if (!locker) return false;
-  // No Flush(): on GTK it blocks for seconds waiting for a clipboard manager.
-  return wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(ClipboardText(text))));
+  const bool set =
+      wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(ClipboardText(text))));
+  // Windows keeps a copy after the program ends only once it is handed over (Flush); on GTK,
+  // Flush blocks for seconds waiting for a clipboard manager, so it is left out there.
+#ifdef __WXMSW__
+  if (set) wxTheClipboard->Flush();
+#endif
+  return set;
 }
 
 bool DesktopPlatform::OpenWithDefaultHandler(const std::string& target) {

@@ -3,7 +3,8 @@
 # Windows input): "Again please!" by keyboard and by mouse, the text checked through the
 # clipboard (which wine bridges to X), the count changed in the options panel (the profile file
 # changes), About opened from the window menu, and "Mail the author" with no mailto: handler
-# (wine's browser switched off), so that the mail goes to Simple MAPI: MAPI-DLL, our own
+# (wine's browser switched off), so that the mail goes to Simple MAPI, and last the copied text
+# still on the clipboard once the program has closed: MAPI-DLL, our own
 # recording MAPI32.DLL, stands beside a copy of the program, and so do the data file and the
 # manuals of RUN-DIR, as an install has them; the program is started from another folder, as a
 # console or another program may start it. Screenshots are kept in SHOTS.
@@ -138,4 +139,22 @@ address=(null)"
 shot after-mail
 xdotool key Return
 sleep 0.7
+
+# What was copied stays on the clipboard when the program ends, as on Windows every program's
+# copy does. A program without a window of its own keeps the wine desktop, and with it wine's
+# bridge to the X clipboard, after this one has gone.
+"$wine_run" explorer /desktop=scornsmith-test,1000x740 cmd.exe /c ping -n 40 127.0.0.1 >/dev/null &
+sleep 2
+xdotool key Escape
+sleep 0.7
+last=$(copied)
+[[ $last == May* ]] || fail "nothing copied before closing (got '$last')"
+xdotool key Escape
+for _ in $(seq 20); do
+  sleep 0.5
+  [[ -z $(xdotool search --name '^Scornsmith$' 2>/dev/null) ]] && break
+done
+[[ -z $(xdotool search --name '^Scornsmith$' 2>/dev/null) ]] || fail "Escape did not close the program"
+sleep 1
+[[ $(clipboard) == "$last" ]] || fail "the copied text went with the program (got '$(clipboard)')"
 echo "window test passed; screenshots in $shots"
