@@ -21,7 +21,8 @@ void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
   // GTK 3's own message box no longer draws its icon; the generic one shows the exclamation.
   wxGenericMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION);
 #else
-  wxMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION);
+  // Centred on its parent, as Windows places a program's own message boxes.
+  wxMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION | wxCENTRE);
 #endif
   // Shown to a screen reader as an alert with its whole message, not as a window of labels.
   box.Bind(wxEVT_INIT_DIALOG, [&box, &text](wxInitDialogEvent& event) {
