@@ -1,15 +1,12 @@
-// Opening files and addresses through the Windows shell; the mail program is reached through
-// Simple MAPI (send_mail_win32.cpp).
+// Opening files and addresses through the Windows shell.
 #include <windows.h>
 // <shellapi.h> needs the types of <windows.h>.
 #include <shellapi.h>
 
 #include <string>
-#include <vector>
 
 #include "data/code_page.h"
 #include "ui/desktop_launch.h"
-#include "ui/feedback.h"
 
 namespace scornsmith {
 namespace {
@@ -36,19 +33,6 @@ bool OpenWithDefaultHandler(const std::string& target) {
   const HINSTANCE result =
       ShellExecuteW(nullptr, nullptr, file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   return reinterpret_cast<INT_PTR>(result) > 32;
-}
-
-bool MailComposerAvailable() {
-  HMODULE library = LoadLibraryA("MAPI32.DLL");
-  if (library == nullptr) return false;
-  FreeLibrary(library);
-  return true;
-}
-
-bool ComposeMail(const std::string& address, const std::string& subject) {
-  std::vector<char> buffer(subject.begin(), subject.end());
-  buffer.push_back('\0');
-  return SendMailViaMapi(address, buffer.data(), nullptr, true);
 }
 
 }  // namespace scornsmith
