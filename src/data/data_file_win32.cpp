@@ -15,20 +15,14 @@
 #include <string>
 #include <utility>
 
+#include "data/code_page.h"
 #include "data/data_file.h"
 
 namespace scornsmith {
 namespace {
 
-std::wstring ToWide(const std::string& text) {
-  if (text.empty()) return {};
-  // Names are in the program's code page.
-  const int length =
-      MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
+// Names are in the program's code page.
+std::wstring ToWide(const std::string& text) { return Cp1252ToWide(text); }
 
 // A name beside the target that no other file has: the target's name, a dot and 16 hex digits.
 std::string TempNameFor(const std::string& name, unsigned attempt) {
