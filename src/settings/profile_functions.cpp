@@ -1,6 +1,4 @@
 // The profile functions on top of the in-memory format and the locked file replacement.
-#ifndef _WIN32
-
 #include "settings/profile_functions.h"
 
 #include <pwd.h>
@@ -158,5 +156,3 @@ bool WritePrivateProfileStringA(const char* section, const char* key, const char
 std::string LastProfileWriteFailure() { return lastWriteFailure; }
 
 }  // namespace scornsmith
-
-#endif  // _WIN32

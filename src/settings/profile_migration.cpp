@@ -1,6 +1,4 @@
 // Moving the profile file of an earlier version into the program's own directory.
-#ifndef _WIN32
-
 #include "settings/profile_migration.h"
 
 #include <sys/stat.h>
@@ -39,5 +37,3 @@ bool MoveFormerProfile(const ProfilePath& where) {
 }
 
 }  // namespace scornsmith
-
-#endif  // _WIN32
