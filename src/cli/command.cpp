@@ -95,7 +95,7 @@ void RequireDataFile(const std::string& path) {
 std::string WithoutControls(std::string_view text) {
   std::string shown(text);
   for (char& c : shown) {
-    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+    if (IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
   }
   return shown;
 }

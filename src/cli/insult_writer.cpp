@@ -1,7 +1,7 @@
 // Composing into the output block. A style whose words hold no '%' fills its template in order,
 // lead word then one word per slot, each after a space; those words are converted once, before
-// the first insult. Converting word by word gives the bytes of converting the whole text: CR LF
-// pairs cannot span a word's edge, which is a space or the line end.
+// the first insult. Converting word by word gives the bytes of converting the whole insult, each
+// byte on its own.
 #include "cli/insult_writer.h"
 
 #include <algorithm>
@@ -25,10 +25,9 @@ constexpr std::size_t kBlockSize = std::size_t{128} * 1024;
 // step, so the copy seldom branches on the word's length.
 constexpr std::size_t kStep = 32;
 
-// What the terminal is sent of a text: LF line ends, UTF-8, and no control character from a word.
-std::string OutputForm(std::string_view text) {
-  return Cp1252ToUtf8(WithoutControls(ToLfLineBreaks(text)));
-}
+// What the terminal is sent of a word or an insult: UTF-8 with no control character, so that
+// each insult is one line, whatever its words hold.
+std::string OutputForm(std::string_view text) { return Cp1252ToUtf8(WithoutControls(text)); }
 
 char* CopyInSteps(char* out, const char* from, std::size_t size) {
   std::memcpy(out, from, kStep);
@@ -155,8 +154,7 @@ void InsultWriter::WriteComposed(const Style& style, std::uint32_t& state) {
   insult_.clear();
   ComposeInsult(*style.lists, style.pattern, insult_);
   state = RandomState();
-  insult_.append("\r\n");
-  Append(OutputForm(insult_));
+  Append(OutputForm(insult_).append("\n"));
 }
 
 void InsultWriter::Append(std::string_view text) {

@@ -2,10 +2,12 @@
 // file is found, and every failure as one line with an exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_runner.h"
@@ -67,14 +69,21 @@ TEST_F(GenerateTest, PrintsTheSeededWordsAsUtf8Lines) {
   }
 }
 
-// The terminal is sent no control character of a word but the line end: a lone CR is shown as
-// '?'.
-std::string OutputForm(const std::string& engineText) {
-  std::string text = ToLfLineBreaks(engineText);
+// Each insult is one line: its line end an LF, and any control character of its words, a line
+// break too, shown as '?'.
+std::string OutputForm(std::string_view engineInsult) {
+  std::string text(engineInsult.substr(0, engineInsult.size() - 2));
   for (char& c : text) {
-    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+    if (IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
   }
-  return Cp1252ToUtf8(text);
+  return Cp1252ToUtf8(text) + "\n";
+}
+
+// count insults of the engine's current style, one at a time, in output form.
+std::string Insults(InsultEngine& engine, int count, bool capitalise) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += OutputForm(engine.Generate(1, capitalise));
+  return text;
 }
 
 TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
@@ -109,7 +118,7 @@ TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
         const bool capitalise = seed % 2 == 1;
         engine.SetStyle(style);
         SeedRandom(seed);
-        const std::string expected = OutputForm(engine.Generate(32767, capitalise));
+        const std::string expected = Insults(engine, 32767, capitalise);
         std::vector<std::string> args = {
             "-o", "-s", names[style], "-n", "32767", "--seed", std::to_string(seed), "-d", file};
         if (!capitalise) args.push_back("--lowercase");
@@ -117,6 +126,7 @@ TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out.size(), expected.size());
         EXPECT_TRUE(result.out == expected);
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 32767);
       }
     }
     // A style drawn for each insult, then its words: the tricky file mixes styles composed
@@ -126,11 +136,12 @@ TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
     std::string text;
     for (int i = 0; i < 3000; ++i) {
       engine.SetStyle(static_cast<StyleIndex>(DrawRandom() % kStyleCount));
-      text += engine.Generate(1, true);
+      text += OutputForm(engine.Generate(1, true));
     }
     const CliResult result = RunCli({"-o", "-s", "any", "-n", "3000", "--seed", "7", "-d", file});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(result.out == OutputForm(text));
+    EXPECT_TRUE(result.out == text);
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 3000);
   }
 }
 
@@ -157,6 +168,16 @@ TEST_F(GenerateTest, CombinationsPrintTheStylesLabel) {
     const CliResult result = RunCli({"--combinations", "-o", "-s", c.style, "-d", data});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, c.out);
+  }
+  // A style drawn for each insult has no one count: refused, not some style's figure.
+  for (const char* random : {"random", "any"}) {
+    SCOPED_TRACE(random);
+    const CliResult result = RunCli({"--combinations", "-s", random, "-d", data});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+              "scornsmith-cli: --combinations counts one style, not random; 'scornsmith-cli "
+              "styles' lists each style's");
   }
 }
 
