@@ -210,6 +210,9 @@ std::string ArchiveException::GetErrorMessage() const {
           "%1 holds a wide-text string whose length is marked as wide text again, which the data "
           "file format does not allow.",
           fileName);
+    case tooManyWords:
+      return FillFileName(
+          "%1 holds more than the 1,048,576 words that the data file format allows.", fileName);
     case readOnly:
       return FillFileName("An attempt was made to write to %1 while it was being read.", fileName);
     case writeOnly:

@@ -77,6 +77,8 @@ class ArchiveException : public Exception {
     badString = 8,
     // Our own: a wide-text string whose length prefix is itself a wide-text marker.
     nestedWideString = 9,
+    // Our own: more words than a data file may hold (kMaxDataFileWords).
+    tooManyWords = 10,
   };
 
   ArchiveException(int cause, std::string fileName);
