@@ -213,6 +213,9 @@ std::string ArchiveException::GetErrorMessage() const {
     case tooManyWords:
       return FillFileName(
           "%1 holds more than the 1,048,576 words that the data file format allows.", fileName);
+    case tooManyLists:
+      return FillFileName(
+          "%1 holds more than the 1,048,576 lists that the data file format allows.", fileName);
     case readOnly:
       return FillFileName("An attempt was made to write to %1 while it was being read.", fileName);
     case writeOnly:

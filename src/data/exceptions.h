@@ -79,6 +79,8 @@ class ArchiveException : public Exception {
     nestedWideString = 9,
     // Our own: more words than a data file may hold (kMaxDataFileWords).
     tooManyWords = 10,
+    // Our own: more lists than a data file may hold (kMaxDataFileLists).
+    tooManyLists = 11,
   };
 
   ArchiveException(int cause, std::string fileName);

@@ -103,6 +103,9 @@ void InsultData::Serialize(Archive& archive) {
     if (total > kMaxDataFileWords) {
       throw ArchiveException(ArchiveException::tooManyWords, archive.FileName());
     }
+    if (lists.size() > kMaxDataFileLists) {
+      throw ArchiveException(ArchiveException::tooManyLists, archive.FileName());
+    }
     archive.WriteI32(static_cast<std::int32_t>(lists.size()));
     for (const auto& [listKey, words] : lists) {
       archive.WriteU32(listKey);
@@ -124,6 +127,9 @@ void InsultData::Serialize(Archive& archive) {
     return;
   }
   const std::int32_t listCount = archive.ReadI32();
+  if (listCount > 0 && static_cast<std::size_t>(listCount) > kMaxDataFileLists) {
+    throw ArchiveException(ArchiveException::tooManyLists, archive.FileName());
+  }
   std::size_t total = 0;
   for (std::int32_t i = 0; i < listCount; ++i) {
     const ListKey listKey = archive.ReadU32();

@@ -155,7 +155,8 @@ TEST_F(InsultDataTest, HostileCountsAndLengthsEndBeforeAnyLargeAllocation) {
   };
   const Case cases[] = {
       {"a cut version word", "\x03", ArchiveException::endOfFile},
-      {"a huge list count", DataBytes().Header(0x7FFFFFFF).Str(), ArchiveException::endOfFile},
+      {"a list count past the end", DataBytes().Header(1 << 20).Str(), ArchiveException::endOfFile},
+      {"a huge list count", DataBytes().Header(0x7FFFFFFF).Str(), ArchiveException::tooManyLists},
       {"a word count past the end",
        DataBytes()
            .Header(1)

@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "files/standard_streams.h"
 #include "support/temp_dir.h"
 
 namespace scornsmith {
@@ -142,7 +143,7 @@ TEST(FileReplaceTest, LinksAnotherUserCouldPlantAreNotFollowed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.othersLink && ::geteuid() != 0) {
-      std::printf("[  SKIPPED ] %s: only root can give a link to another user\n", c.what);
+      std::printf("(not tried here) %s: only root can give a link to another user\n", c.what);
       continue;
     }
     TempDir dir;
@@ -150,7 +151,9 @@ TEST(FileReplaceTest, LinksAnotherUserCouldPlantAreNotFollowed) {
     fs::create_directory(dir / "open");
     const std::string link = dir / "open/out";
     fs::create_symlink(notes, link);
-    if (c.othersLink) ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+    if (c.othersLink) {
+      ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+    }
     ASSERT_EQ(::chmod((dir / "open").c_str(), c.directoryMode), 0);
 
     std::string target;
@@ -161,6 +164,34 @@ TEST(FileReplaceTest, LinksAnotherUserCouldPlantAreNotFollowed) {
     EXPECT_EQ(ReadFile(notes), c.followed ? "new\n" : "mine\n");
     EXPECT_TRUE(fs::is_symlink(link));
   }
+}
+
+// Closed standard descriptors are taken by /dev/null at start-up, so the next file opened gets a
+// descriptor of its own, and each closed one is remembered.
+TEST(StandardStreamsTest, ClosedOnesAreTakenByDevNull) {
+  TempDir dir;
+  const std::string file = dir.WriteFile("data", "x");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(0);
+    ::close(2);
+    OpenClosedStandardStreams();
+    struct stat null {
+    }, in{}, err{};
+    ::stat("/dev/null", &null);
+    const bool taken = ::fstat(0, &in) == 0 && ::fstat(2, &err) == 0 &&
+                       in.st_rdev == null.st_rdev && err.st_rdev == null.st_rdev &&
+                       ::fcntl(0, F_GETFL) >= 0 && (::fcntl(0, F_GETFL) & O_ACCMODE) == O_RDONLY &&
+                       (::fcntl(2, F_GETFL) & O_ACCMODE) == O_WRONLY;
+    const bool remembered =
+        StandardStreamWasClosed(0) && !StandardStreamWasClosed(1) && StandardStreamWasClosed(2);
+    const int opened = ::open(file.c_str(), O_RDONLY);
+    ::_exit((taken ? 0 : 1) | (remembered ? 0 : 2) | (opened > 2 ? 0 : 4));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not /dev/null, 2: not remembered, 4: a file took one";
 }
 
 TEST(FileReplaceTest, RegularFileIsReplacedWithItsPermissions) {

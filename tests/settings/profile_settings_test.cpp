@@ -309,7 +309,7 @@ TEST(ProfileSettingsTest, FormerFileThatCannotBeMovedIsUsedWhereItLies) {
     dir.WriteFile("Scornsmith.ini", "[settings]\nnum=7\nlevel=1\n");
     int lock = -1;
     if (const std::string skip = c.prevent(dir, lock); !skip.empty()) {
-      std::printf("[  SKIPPED ] %s: %s\n", c.what, skip.c_str());
+      std::printf("(not tried here) %s: %s\n", c.what, skip.c_str());
       continue;
     }
     const std::set<std::string> before = dir.Entries();
@@ -339,7 +339,7 @@ TEST(ProfileSettingsTest, ReadingMakesNothingForAFormerFileItCannotMove) {
   for (bool fifo : {true, false}) {
     SCOPED_TRACE(fifo ? "a pipe" : "an unreadable file");
     if (!fifo && ::geteuid() == 0) {
-      std::printf("[  SKIPPED ] an unreadable file: root reads any file\n");
+      std::printf("(not tried here) an unreadable file: root reads any file\n");
       continue;
     }
     testing::ScratchDirectory dir;
