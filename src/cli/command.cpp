@@ -70,8 +70,8 @@ class DataFileCopier {
     std::uint64_t version = 0;
     std::uint64_t lists = 0;
     if (!Take(2, version) || version != InsultData::kCurrentVersion || !Take(4, lists)) return;
-    // A negative count: no lists follow.
-    if (lists >= 0x80000000u || lists > kMaxDataFileLists) return;
+    // A negative count, read here as a large one, has no lists follow.
+    if (lists > kMaxDataFileLists) return;
     std::uint64_t words = 0;
     for (std::uint64_t i = 0; i < lists; ++i) {
       std::uint64_t key = 0;
@@ -159,7 +159,7 @@ class DataFileCopier {
 
   int to_;
   std::string folder_;
-  char block_[65536];
+  char block_[65536]{};
   char* start_ = block_;
   char* next_ = block_;
   char* end_ = block_;

@@ -58,7 +58,7 @@ class StandardInputStream : public std::istream {
     int_type underflow() override;
 
    private:
-    char block_[65536];
+    char block_[65536]{};
   };
   Buffer buffer_;
 };
