@@ -71,10 +71,6 @@ void RequireStandardStream(int fd);
 // FIFO, a device), which no data file can be; a missing file is left to the load to report.
 void RequireDataFile(const std::string& path);
 
-// Text from a data file made fit for a terminal: every control character becomes '?', line
-// breaks too, so that no word can send an escape sequence or print as more than one line.
-std::string WithoutControls(std::string_view text);
-
 // The failure for a data file of another format version than the current one; name is the file
 // as the user knows it.
 CommandError ObsoleteDataFile(const std::string& name);

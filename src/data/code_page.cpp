@@ -146,4 +146,20 @@ bool IsControlCharacter(unsigned char byte) {
          (byte >= 0x80 && byte <= 0x9F && Cp1252ToCodePoint(byte) == byte);
 }
 
+std::string WithoutControls(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+  }
+  return shown;
+}
+
+std::string PrintedWord(std::string_view word) { return Cp1252ToUtf8(WithoutControls(word)); }
+
+std::string PrintedForm(std::string_view insult) {
+  constexpr std::string_view kLineEnd = "\r\n";
+  if (!insult.ends_with(kLineEnd)) return PrintedWord(insult);
+  return PrintedWord(insult.substr(0, insult.size() - kLineEnd.size())) + "\n";
+}
+
 }  // namespace scornsmith

@@ -36,7 +36,9 @@ class InsultEngineTest : public ::testing::Test {
     for (ListKey key = 0; key < keys; ++key) {
       WordList words;
       for (ListKey i = 0; i < key + 2; ++i) {
-        words.push_back("k" + std::to_string(key) + "w" + std::to_string(i));
+        // Appended, not "k" + text: GCC 12 warns falsely (-Wrestrict) of the insert that inlines.
+        words.push_back(
+            std::string("k").append(std::to_string(key)).append("w").append(std::to_string(i)));
       }
       store.SetList(key, words);
     }
@@ -97,7 +99,7 @@ TEST_F(InsultEngineTest, HoldsWhatEachStateOfTheFileGives) {
       EXPECT_EQ(engine.LoadOutcome().text, "");
     }
     engine.SetStyle(kShakespeareanStyle);
-    SeedRandom(1);
+    engine.Seed(1);
     if (c.versionOk) {
       EXPECT_EQ(engine.CombinationCount(), kShakespeareanCount);
       // Draws 41, 18467, 6334 over lists of 2, 3 and 4 words.
