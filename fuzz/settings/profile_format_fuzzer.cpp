@@ -91,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // A beginning of whole lines that decides the pair decides it as the whole text does: the
   // same value, and edits that leave the rest of the text as it is.
+  int cuts = 0;
   for (std::size_t cut = text.find('\n'); cut != std::string::npos;
        cut = text.find('\n', cut + 1)) {
     const std::string_view head = std::string_view(text).substr(0, cut + 1);
@@ -108,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
     // Enough cuts to cover the cases; each is a parse of the beginning.
-    if (cut > 4096) break;
+    if (++cuts == 32) break;
   }
   return 0;
 }

@@ -249,6 +249,10 @@ TEST_F(HostileInputTest, StandardStreamsAsFilesLoseNothing) {
   const std::string data = ReadFile(dir / "w.dat");
   const std::string zeros = "head -c 67108864 /dev/zero";
   const std::string rest = "; echo \"rest $(wc -c)\"; }";
+  std::string many = "[0]\n";
+  for (int i = 0; i < 2000; ++i) many += "word" + std::to_string(i) + "\n";
+  dir.WriteFile("big.words", many);
+  ASSERT_EQ(testing::RunCli({"pack", "big.words", "-o", "big.dat"}, dir.Path()).status, 0);
   struct Case {
     const char* name;
     std::string line;
@@ -296,6 +300,11 @@ TEST_F(HostileInputTest, StandardStreamsAsFilesLoseNothing) {
       {"endless zeros as the data file", zeros + " | { " + cli + " -d -" + rest, -1,
        "scornsmith-cli: standard input: obsolete or incompatible data file (not format version 3)",
        unreadBeyond(60u << 20)},
+      {"a temporary folder that takes no more",
+       "trap '' XFSZ; ulimit -f 1; " + cli + " info - < big.dat", 1,
+       "scornsmith-cli: standard input: copying it into the temporary folder " + (dir / "tmp") +
+           " failed: File too large",
+       [&](const std::string&) { EXPECT_TRUE(fs::is_empty(dir / "tmp")); }},
       {"endless zeros after a data file",
        "{ cat w.dat; " + zeros + "; } | { " + cli + " unpack - -o x.words" + rest, -1, "",
        [&](const std::string& out) {
