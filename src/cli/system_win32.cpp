@@ -41,7 +41,7 @@ TemporaryFile OpenTemporaryFile() {
     DeleteFileA(name);
     throw CommandError(SystemMessage(name));
   }
-  return {fd, name};
+  return {fd, name, folder};
 }
 
 std::string MakeTemporaryDirectory() {
