@@ -72,6 +72,15 @@ std::string Cp1252ToUtf8(std::string_view text) {
   return out;
 }
 
+std::wstring Cp1252ToWide(std::string_view text) {
+  std::wstring wide;
+  wide.reserve(text.size());
+  for (const char c : text) {
+    wide += static_cast<wchar_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  }
+  return wide;
+}
+
 void Cp1252ToUtf8WithLf(std::string_view text, std::string& out) {
   // Three bytes at most for each byte in (every code point of the code page lies in the basic
   // plane): written through a pointer, then cut to size.

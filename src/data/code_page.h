@@ -14,6 +14,9 @@ char32_t Cp1252ToCodePoint(unsigned char byte);
 std::optional<unsigned char> CodePointToCp1252(char32_t codePoint);
 
 std::string Cp1252ToUtf8(std::string_view text);
+// The text as wide characters, one per byte (every character of the code page lies in the basic
+// plane): what the Windows calls that take wide text are given.
+std::wstring Cp1252ToWide(std::string_view text);
 // The text with each CR LF pair turned into a lone LF, the line break of Linux programs; any other
 // CR stays.
 std::string ToLfLineBreaks(std::string_view text);

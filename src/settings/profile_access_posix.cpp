@@ -1,7 +1,5 @@
 // Systems without Win32 use our own profile functions, after moving a profile file left where
 // earlier versions kept it.
-#ifndef _WIN32
-
 #include <cstdio>
 #include <mutex>
 #include <set>
@@ -56,5 +54,3 @@ bool ProfileWriteString(const char* section, const char* key, const char* value,
 std::string ProfileWriteFailure(const char* /*fileName*/) { return LastProfileWriteFailure(); }
 
 }  // namespace scornsmith
-
-#endif  // _WIN32

@@ -1,7 +1,5 @@
 // POSIX file handling for the profile functions: flock on a side file, then the whole-file
 // replace of files/file_replace.h.
-#ifndef _WIN32
-
 #include "settings/profile_file.h"
 
 #include <fcntl.h>
@@ -214,5 +212,3 @@ bool UpdateProfileFile(
 }
 
 }  // namespace scornsmith
-
-#endif  // _WIN32

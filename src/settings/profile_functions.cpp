@@ -1,6 +1,4 @@
 // The profile functions on top of the in-memory format and the locked file replacement.
-#ifndef _WIN32
-
 #include "settings/profile_functions.h"
 
 #include <pwd.h>
@@ -169,5 +167,3 @@ std::string LastProfileWriteFailure() { return lastWriteFailure; }
 std::string LastProfileReadFailure() { return lastReadFailure; }
 
 }  // namespace scornsmith
-
-#endif  // _WIN32

@@ -1,6 +1,4 @@
 // Moving the profile file of an earlier version into the program's own directory.
-#ifndef _WIN32
-
 #include "settings/profile_migration.h"
 
 #include <fcntl.h>
@@ -111,5 +109,3 @@ std::string ProfileFileInUse(const ProfilePath& where, std::string& notMoved) {
 }
 
 }  // namespace scornsmith
-
-#endif  // _WIN32

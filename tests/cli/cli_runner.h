@@ -18,6 +18,7 @@ extern char** environ;
 #include <string>
 #include <vector>
 
+#include "data/file_name.h"
 #include "data/insult_data.h"
 #include "support/temp_dir.h"
 
@@ -39,19 +40,19 @@ inline std::string CliPath() {
       .string();
 }
 
-// One argument as the C runtime splits a command line: quoted, backslashes before a quote
-// doubled.
+// One argument, UTF-8, as the C runtime splits a command line: quoted, backslashes before a
+// quote doubled.
 inline std::wstring QuoteArgument(const std::string& arg) {
   std::wstring quoted = L"\"";
   std::size_t slashes = 0;
-  for (char c : arg) {
-    if (c == '\\') {
+  for (wchar_t c : PathOf(arg).wstring()) {
+    if (c == L'\\') {
       ++slashes;
     } else {
-      if (c == '"') quoted.append(slashes + 1, L'\\');
+      if (c == L'"') quoted.append(slashes + 1, L'\\');
       slashes = 0;
     }
-    quoted += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    quoted += c;
   }
   quoted.append(slashes, L'\\');
   return quoted + L"\"";
@@ -178,6 +179,25 @@ inline CliResult RunShell(const std::string& commandLine, const std::filesystem:
 inline CliResult RunCli(const std::vector<std::string>& args,
                         const std::filesystem::path& cwd = ".") {
   return RunProgram(CliPath(), args, cwd);
+}
+
+// A run of the tool that must fail: what it is called, its arguments, its exit status and the
+// first line it prints on standard error.
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  std::string err;
+};
+
+// Runs the case in directory cwd and checks its status and first error line; the result, for
+// what else the caller checks.
+inline CliResult ExpectFailure(const FailureCase& c, const std::filesystem::path& cwd = ".") {
+  SCOPED_TRACE(c.name);
+  CliResult result = RunCli(c.args, cwd);
+  EXPECT_EQ(result.status, c.status);
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.err);
+  return result;
 }
 
 // Writes a current data file whose keys first to last each hold ten words

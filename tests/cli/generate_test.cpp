@@ -246,13 +246,7 @@ TEST_F(GenerateTest, FailuresAreOneLineWithTheFileAndNoInsults) {
   const std::string cut = WriteDataFile(dir / "cut.dat");
   fs::resize_file(cut, fs::file_size(cut) / 2);
   const std::string missing = dir / "missing.dat";
-  struct Case {
-    const char* name;
-    std::vector<std::string> args;
-    int status;
-    std::string err;  // the first line of standard error
-  };
-  const Case cases[] = {
+  const testing::FailureCase cases[] = {
       {"missing", {"-d", missing}, 1, "scornsmith-cli: " + missing + " was not found."},
       {"obsolete",
        {"-d", old},
@@ -293,12 +287,8 @@ TEST_F(GenerateTest, FailuresAreOneLineWithTheFileAndNoInsults) {
        "scornsmith-cli: unknown style 'klingon' (choose arabian, shakespearean, modern or "
        "random)"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const CliResult result = RunCli(c.args);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.err);
-    EXPECT_EQ(result.out, "");
+  for (const testing::FailureCase& c : cases) {
+    EXPECT_EQ(testing::ExpectFailure(c).out, "") << c.name;
   }
 }
 

@@ -29,5 +29,10 @@ TEST(CodePageTest, PrintedFormShowsControlsAndEndsLinesWithLf) {
   EXPECT_EQ(WithoutControls("a\r\n\x01\xE9"), "a???\xE9") << "bytes are left in Windows-1252";
 }
 
+TEST(CodePageTest, WideTextHasOneCharacterPerByte) {
+  EXPECT_EQ(Cp1252ToWide("caf\xE9 \x80\x9F \x81"), L"caf\u00E9 \u20AC\u0178 \u0081");
+  EXPECT_EQ(Cp1252ToWide(""), L"");
+}
+
 }  // namespace
 }  // namespace scornsmith

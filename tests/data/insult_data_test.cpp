@@ -260,9 +260,7 @@ TEST_F(InsultDataTest, FailedOpenFillsTheRecordAndKeepsTheStore) {
   ASSERT_FALSE(store.Load(&error));
   EXPECT_EQ(error.cause, FileException::fileNotFound);
   EXPECT_EQ(error.fileName, "insultdata.dat");
-  char text[256];
-  error.GetErrorMessage(text, 255);
-  EXPECT_STREQ(text, "insultdata.dat was not found.");
+  EXPECT_EQ(error.GetErrorMessage(), "insultdata.dat was not found.");
   EXPECT_FALSE(store.IsCurrentVersion());
 
   // A store that loaded keeps its lists when the file has gone by the next load.

@@ -24,7 +24,12 @@ namespace {
 // two or three in UTF-8, and a long list.
 std::vector<std::vector<WordList>> TrickyLists() {
   WordList many;
-  for (int i = 0; i < 40000; ++i) many.push_back("n" + std::to_string(i));
+  for (int i = 0; i < 40000; ++i) {
+    // Appended, not "n" + ...: GCC 12 warns falsely (-Wrestrict) on a literal plus a temporary.
+    std::string word = "n";
+    word += std::to_string(i);
+    many.push_back(word);
+  }
   return {
       {{"w\r", "\r\n", "\xFF"}, {"\x1B[2J", "\x7F", "\x81"}, many, {"x%sy", "plain"}, {}},
       {{"x%sy", "%s", "100%", "caf\xE9", "%"}, {"s", "a\r\nb", "\r", "\x80%s"}, {"end\r", "\n"}},

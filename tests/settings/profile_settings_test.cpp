@@ -61,31 +61,17 @@ TEST(ProfileSettingsTest, ParsesAsAtolDoes) {
   }
 }
 
-TEST(ProfileSettingsTest, FormatsInTheRadix) {
+TEST(ProfileSettingsTest, FormatsDecimalText) {
   struct Case {
     std::int32_t value;
-    int radix;
-    const char* text;  // empty: refused
+    const char* text;
   };
   const Case cases[] = {
-      {-1, 10, "-1"},
-      {0, 10, "0"},
-      {500, 10, "500"},
-      {INT32_MIN, 10, "-2147483648"},
-      {INT32_MAX, 10, "2147483647"},
-      {255, 16, "ff"},
-      {-1, 16, "ffffffff"},
-      {-1, 5, "32244002423140"},
-      {35, 36, "z"},
-      {-1, 36, "1z141z3"},
-      {1, 4, ""},
-      {1, 37, ""},
-      {1, 0, ""},
-      {1, -10, ""},
+      {-1, "-1"}, {0, "0"}, {500, "500"}, {INT32_MIN, "-2147483648"}, {INT32_MAX, "2147483647"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.value) + " in radix " + std::to_string(c.radix));
-    EXPECT_EQ(FormatProfileInt(c.value, c.radix), c.text);
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(FormatProfileInt(c.value), c.text);
   }
 }
 
@@ -131,9 +117,9 @@ TEST(ProfileSettingsTest, WritesDecimalTextThatReadsBack) {
     EXPECT_EQ(settings.ReadInt(kSettingsSection, kTabKey.name, 99), value);
   }
   EXPECT_EQ(dir.ReadFile("p.ini"), "[settings]\ntab=2147483647\n");
-  EXPECT_TRUE(settings.WriteInt(kSettingsSection, kCapsKey.name, 255, 16));
-  EXPECT_FALSE(settings.WriteInt(kSettingsSection, kCapsKey.name, 1, 2));
-  EXPECT_EQ(dir.ReadFile("p.ini"), "[settings]\ntab=2147483647\ncaps=ff\n");
+  // No caller writes another radix: it is refused, and nothing is written.
+  EXPECT_FALSE(settings.WriteInt(kSettingsSection, kCapsKey.name, 255, 16));
+  EXPECT_EQ(dir.ReadFile("p.ini"), "[settings]\ntab=2147483647\n");
 }
 
 // Sets an environment variable for one scope; null unsets it.
