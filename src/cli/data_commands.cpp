@@ -107,11 +107,11 @@ void ReadSource(const std::string& path, WordListSet& set) {
 void RefuseSameFile(const std::vector<std::string>& inputs, const std::string& output) {
   std::error_code error;
   for (const auto& input : inputs) {
-    // "-" is standard input or output, which the shell may have opened on a file ("< file").
+    // "-" is standard input or output, which the shell may have opened on a file ("< file");
+    // the two streams themselves are told apart by the shell.
+    if (input == kStandardStream && output == kStandardStream) continue;
     bool same = false;
-    if (input == kStandardStream && output == kStandardStream) {
-      same = false;
-    } else if (input == kStandardStream) {
+    if (input == kStandardStream) {
       same = IsStandardStreamFile(0, output);
     } else if (output == kStandardStream) {
       same = IsStandardStreamFile(1, input);
