@@ -10,16 +10,18 @@
 
 #include "scornsmith/build_config.h"
 #include "ui/accessibility.h"
-#include "ui/dialog_builder.h"
-#include "ui/dialog_template.h"
 #include "ui/feedback.h"
+#include "ui/layout/layout.h"
+#include "ui/native_controls.h"
 #include "ui/platform.h"
+#include "ui/read_only_text.h"
 #include "ui/wx_text.h"
 
 namespace scornsmith {
 namespace {
 
-constexpr int kTemplateId = 199;
+using layout::Fit;
+
 constexpr int kNameAndVersionId = 1200;
 constexpr int kIconId = 1201;
 constexpr int kTextId = 1203;
@@ -42,35 +44,59 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
                          const std::string& description, const wxBitmapBundle& icon,
                          wxWindow* parent)
     : icon(icon), text(description + noticeText), name(name), version(version) {
-  const DialogTemplate& layout = BuiltInTemplate(kTemplateId);
-  Create(parent, wxID_ANY, wxString::FromUTF8(layout.caption), wxDefaultPosition, wxDefaultSize,
-         TemplateWindowStyle(layout));
-  SetClientSize(TemplateClientSize(this, layout));
-  const BuiltControls built = BuildControls(this, layout);
-  tabOrder = built.InOrder();
-  // What a screen reader is told beyond the texts: the copyright line labels no control.
-  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
-    if (layout.controls[i].kind == "static") SetLabelOfNothing(*tabOrder[i]);
+  // A modal frame with caption and window menu; the caption is set when the box opens.
+  Create(parent, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU);
+  SetClientSize(layout::ToPixels(*this, layout::kAboutBox));
+  // Made in tab order: OK, the text, then the three ways out of the program.
+  auto* ok = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  layout::Place(*ok, layout::kOkButton, Fit::textCentred);
+  ok->SetDefault();
+  const long centred = wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL;
+  auto* nameAndVersion = new wxStaticText(this, kNameAndVersionId, wxString(), wxDefaultPosition,
+                                          wxDefaultSize, centred);
+  layout::Place(*nameAndVersion, layout::kNameAndVersion, Fit::textCentred);
+  auto* copyright = new wxStaticText(this, wxID_ANY, "Copyright (C) 2026 the Scornsmith developers",
+                                     wxDefaultPosition, wxDefaultSize, centred);
+  layout::Place(*copyright, layout::kCopyrightLine, Fit::textCentred);
+  auto* textBox = new ReadOnlyText(this);
+  textBox->SetId(kTextId);
+  layout::Place(*textBox, layout::kDescription, Fit::asBoxed);
+  KeepScrollBarShown(*textBox);
+  auto* iconControl = new wxStaticBitmap(this, kIconId, wxBitmapBundle());
+  layout::Place(*iconControl, layout::kIcon, Fit::asBoxed);
+  const struct {
+    int id;
+    const char* text;
+    layout::Box box;
+  } buttons[] = {
+      {kVisitWebsiteId, "Visit the website", layout::kVisitWebsiteButton},
+      {kMailAuthorId, "Mail the author", layout::kMailAuthorButton},
+      {kReadDocumentationId, "Read the documentation", layout::kReadDocumentationButton}};
+  for (const auto& b : buttons) {
+    auto* button =
+        new wxButton(this, b.id, b.text, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    layout::Place(*button, b.box, Fit::textCentred);
   }
-  SetAccessibleName(*built.Window(kTextId), "Description");
-  SetAccessibleName(*built.Window(kIconId), "Scornsmith icon");
+  // What a screen reader is told beyond the texts: the labels name no control.
+  SetLabelOfNothing(*nameAndVersion);
+  SetLabelOfNothing(*copyright);
+  SetAccessibleName(*textBox, "Description");
+  SetAccessibleName(*iconControl, "Scornsmith icon");
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
     event.Skip();  // the base dialog's own initialisation runs as well
     OnInitDialog();
   });
   Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMailAuthor(); }, WxId(kMailAuthorId));
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMailAuthor(); }, kMailAuthorId);
   Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnVisitWebsite(); }, WxId(kVisitWebsiteId));
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnVisitWebsite(); }, kVisitWebsiteId);
   Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnReadDocumentation(); }, WxId(kReadDocumentationId));
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnReadDocumentation(); }, kReadDocumentationId);
   // Without a Cancel button wx would turn Escape and the close box into "OK".
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndDialog(wxID_CANCEL); });
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) {
       EndDialog(wxID_CANCEL);
-    } else if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
-      FocusNextInOrder(tabOrder, !event.ShiftDown());
     } else {
       event.Skip();
     }
@@ -81,15 +107,15 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
 void AboutDialog::OnInitDialog() {
   const std::string nameAndVersion = name + " " + version;
   SetTitle(ToWx("About " + nameAndVersion));
-  if (auto* label = wxDynamicCast(FindWindow(WxId(kNameAndVersionId)), wxStaticText)) {
+  if (auto* label = wxDynamicCast(FindWindow(kNameAndVersionId), wxStaticText)) {
     // Shown as it is: an ampersand in the name is no mnemonic.
     label->SetLabelText(ToWx(nameAndVersion));
   }
-  if (auto* box = wxDynamicCast(FindWindow(WxId(kTextId)), wxTextCtrl)) {
+  if (auto* box = wxDynamicCast(FindWindow(kTextId), wxTextCtrl)) {
     box->ChangeValue(DisplayText(text));
   }
   if (icon.IsOk()) {
-    if (auto* picture = wxDynamicCast(FindWindow(WxId(kIconId)), wxStaticBitmap)) {
+    if (auto* picture = wxDynamicCast(FindWindow(kIconId), wxStaticBitmap)) {
       picture->SetBitmap(icon);
     }
   }

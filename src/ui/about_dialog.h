@@ -31,7 +31,6 @@ class AboutDialog : public wxDialog {
   void OnReadDocumentation();
 
   wxBitmapBundle icon;
-  std::vector<wxWindow*> tabOrder;
   std::string text;
   std::string name;
   std::string version;

@@ -1,3 +1,5 @@
+// The main window: its controls made in place from the layout table, the tabs' pages, and the
+// handlers of the buttons, the tabs and the options panel's changes.
 #include "ui/main_dialog.h"
 
 #include <wx/button.h>
@@ -8,13 +10,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
 #include <exception>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "data/code_page.h"
 #include "data/exceptions.h"
 #include "engine/combination_label.h"
 #include "engine/random.h"
@@ -24,13 +23,17 @@
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
 #include "ui/images.h"
+#include "ui/layout/layout.h"
 #include "ui/native_controls.h"
 #include "ui/platform.h"
+#include "ui/read_only_text.h"
 #include "ui/window_menu.h"
 #include "ui/wx_text.h"
 
 namespace scornsmith {
 namespace {
+
+using layout::Fit;
 
 constexpr char kAboutItemText[] = "&About Scornsmith...";
 constexpr char kMoreText[] = "Mor&e >>";
@@ -46,23 +49,19 @@ constexpr char kObsoleteMessage[] =
     "Obsolete or incompatible insultdata.dat file.  You probably have the beta version\n"
     "Please visit the Scornsmith web page to get a current version";
 
-constexpr TooltipTable::Tip kTips[] = {
-    {MainDialog::kAbout, "About Scornsmith.  Also feedback and web page info"},
-    {MainDialog::kAgain, "Generate the insult(s)"},
-    {MainDialog::kCopy, "Copy to the clipboard as text"},
-    {MainDialog::kPicture, "A picture"},
-    {MainDialog::kLabel, "Number of combinations available"},
-    {MainDialog::kBack, "Undo"},
-    {MainDialog::kForward, "Redo"},
-    {MainDialog::kStyleTabs, "Select a style"},
-    {MainDialog::kMore, "Call up the options tab"},
-};
+wxButton* MakeButton(wxWindow* parent, const char* text, layout::Box box) {
+  auto* button = new wxButton(parent, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition,
+                              wxDefaultSize, wxBU_EXACTFIT);
+  layout::Place(*button, box, Fit::textCentred);
+  return button;
+}
 
 }  // namespace
 
 MainDialog::MainDialog(ProfileSettings& settings, wxWindow* parent)
     : options(this, settings), settings(settings), icon(ProgramIcon()) {
   SetParent(parent);
+  options.SetChangeHandler([this](const OptionField& changed) { OnOptionChanged(changed); });
 }
 
 MainDialog::~MainDialog() = default;
@@ -78,41 +77,40 @@ std::string MainDialog::Description() {
 }
 
 bool MainDialog::CreateWindow() {
-  const DialogTemplate& layout = BuiltInTemplate(102);
-  if (!wxDialog::Create(GetParent(), wxID_ANY, wxString::FromUTF8(layout.caption),
-                        wxDefaultPosition, wxDefaultSize, TemplateWindowStyle(layout))) {
+  // A modal frame with caption, window menu and minimise box; not resizable.
+  if (!wxDialog::Create(GetParent(), wxID_ANY, "Scornsmith", wxDefaultPosition, wxDefaultSize,
+                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX)) {
     return false;
   }
-  SetClientSize(TemplateClientSize(this, layout));
-  // The template's first picture (151) is replaced by ShowStyle before the window is ever
-  // shown, so it is not drawn: drawing a picture takes milliseconds of the start-up.
-  controls = BuildControls(this, layout);
+  SetClientSize(layout::ToPixels(*this, layout::kMainWindow));
+  CreateControls();
   for (StyleIndex style = 0; style < kStyleCount; ++style)
     stylePictures[style] = ProgramImage(kStyles[style].picture);
   Centre();
-
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { ShowText(true); }, kAgain);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnCopy(); }, kCopy);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnAbout(); }, kAbout);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMoreOrLess(); }, kMore);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnBack(); }, kBack);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnForward(); }, kForward);
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { OnAbout(); }, kAboutCommand);
-  Bind(
-      wxEVT_NOTEBOOK_PAGE_CHANGED,
-      [this](wxBookCtrlEvent& event) {
-        if (!changingTabs && event.GetEventObject() == StyleTabs()) ShowStyle();
-      },
-      kStyleTabs);
   Bind(wxEVT_CHAR_HOOK, &MainDialog::OnCharHook, this);
   return OnInitDialog();
+}
+
+void MainDialog::CreateControls() {
+  controls.about = MakeButton(this, "A&bout", layout::kAboutButton);
+  controls.again = MakeButton(this, "&Again please!", layout::kAgainButton);
+  controls.copy = MakeButton(this, "&Copy to clipboard", layout::kCopyButton);
+  // ShowStyle gives the picture its style's image before the window is ever shown.
+  controls.picture = new wxStaticBitmap(this, wxID_ANY, wxBitmapBundle());
+  layout::Place(*controls.picture, layout::kPicture, Fit::asBoxed);
+  controls.styleTabs = new wxNotebook(this, wxID_ANY);
+  layout::Place(*controls.styleTabs, layout::kStyleTabs, Fit::asBoxed);
+  controls.more = MakeButton(this, kMoreText, layout::kMoreButton);
+
+  controls.about->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAbout(); });
+  controls.again->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowText(true); });
+  controls.copy->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCopy(); });
+  controls.more->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMoreOrLess(); });
+  controls.styleTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+    if (!changingTabs && event.GetEventObject() == controls.styleTabs) ShowStyle();
+  });
 }
 
 int MainDialog::DoModal() {
@@ -128,16 +126,15 @@ bool MainDialog::OnInitDialog() {
   SetIcons(icon);
   SeedRandom(static_cast<std::uint32_t>(time(nullptr)));
 
-  InsertTab(kArabianStyle, kStyles[kArabianStyle].keys.name);
-  InsertTab(kShakespeareanStyle, kStyles[kShakespeareanStyle].keys.name);
+  InsertTab(kArabianStyle);
+  InsertTab(kShakespeareanStyle);
 
   if (!options.Create()) {
     CurrentPlatform().ShowMessage(this, kPanelFailedMessage);
     // Without its panel the window has no options to show.
-    Control(kMore)->Disable();
+    controls.more->Disable();
   } else {
-    const wxSize client = GetClientSize();
-    options.Move(0, client.y);
+    options.Move(0, GetClientSize().y);
   }
 
   LoadData();
@@ -151,26 +148,56 @@ bool MainDialog::OnInitDialog() {
 
   ShowStyle();
 
-  toolTips.Add(kTips, [this](int id) { return Control(id); });
+  toolTips.Add(controls.about, "About Scornsmith.  Also feedback and web page info");
+  toolTips.Add(controls.again, "Generate the insult(s)");
+  toolTips.Add(controls.copy, "Copy to the clipboard as text");
+  toolTips.Add(controls.picture, "A picture");
+  for (const StylePage& page : pages) {
+    toolTips.Add(page.label, "Number of combinations available");
+    toolTips.Add(page.back, "Undo");
+    toolTips.Add(page.forward, "Redo");
+  }
+  toolTips.Add(controls.styleTabs, "Select a style");
+  toolTips.Add(controls.more, "Call up the options tab");
   ConfineTooltipToTabStrip(*StyleTabs());
-  // Names that the controls' own texts do not give a screen reader.
-  SetAccessibleName(*OutputBox(), "Insult");
-  SetAccessibleName(*Control(kBack), "Previous insult");
-  SetAccessibleName(*Control(kForward), "Next insult");
   SetAccessibleName(*StyleTabs(), "Style");
-  toolTips.Activate(options.tooltipsOn != 0);
-  Control(kAbout)->SetFocus();
+  toolTips.Activate(options.Values().tooltipsOn != 0);
+  controls.about->SetFocus();
   return true;
 }
 
-void MainDialog::InsertTab(int position, const char* text) {
-  // Every tab shows the same controls, which the tab control keeps on the selected page.
-  auto* page = new wxPanel(StyleTabs());
+void MainDialog::InsertTab(StyleIndex style) {
+  // Each tab's page holds its own text box, label and history buttons.
+  StylePage& made = pages[style];
+  made.page = new wxPanel(StyleTabs());
+  made.output = new ReadOnlyText(made.page);
+  layout::Place(*made.output, layout::kOutputBox, Fit::asBoxed);
+  KeepScrollBarShown(*made.output);
+  made.label = new wxStaticText(made.page, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
+  layout::Place(*made.label, layout::kCombinationLabel, Fit::textCentred);
+  made.back = MakeButton(made.page, "<", layout::kBackButton);
+  made.forward = MakeButton(made.page, ">", layout::kForwardButton);
+  made.back->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBack(); });
+  made.forward->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnForward(); });
+  // Names that the controls' own texts do not give a screen reader.
+  SetAccessibleName(*made.output, "Insult");
+  SetAccessibleName(*made.back, "Previous insult");
+  SetAccessibleName(*made.forward, "Next insult");
+  // The toolkit pairs a label with the control after it.
+  SetLabelOfNothing(*made.label);
+  // A page has nothing of its own to say: it passes the focus to its controls.
+  TakeNoFocus(*made.page);
   changingTabs = true;
-  StyleTabs()->InsertPage(static_cast<std::size_t>(position), page, text, false);
+  StyleTabs()->InsertPage(static_cast<std::size_t>(style), made.page, kStyles[style].keys.name,
+                          false);
   changingTabs = false;
-  // A page has nothing of its own to say: without the controls, it would be a stop.
-  TakeNoFocus(*page);
+  // A page made after start-up takes the tips, and their state, of the pages before it.
+  if (toolTips.Size() != 0) {
+    toolTips.Add(made.label, "Number of combinations available");
+    toolTips.Add(made.back, "Undo");
+    toolTips.Add(made.forward, "Redo");
+  }
 }
 
 void MainDialog::LoadData() {
@@ -198,23 +225,29 @@ void MainDialog::LoadData() {
   }
 }
 
-wxNotebook* MainDialog::StyleTabs() const { return controls.Get<wxNotebook>(kStyleTabs); }
+const MainDialog::StylePage& MainDialog::Page() const {
+  const int position = StyleTabs()->GetSelection();
+  return pages[position == 1 ? 1 : position == 2 ? 2 : 0];
+}
 
-wxTextCtrl* MainDialog::OutputBox() const { return controls.Get<wxTextCtrl>(kOutput); }
+void MainDialog::ShowPicture(StyleIndex style) {
+  shownPicture = kStyles[style].picture;
+  wxStaticBitmap* picture = controls.picture;
+  picture->SetBitmap(stylePictures[style]);
+  // At its own size, centred in its box: the toolkit would keep the size of the picture before.
+  const wxRect box = layout::ToPixels(*this, layout::kPicture);
+  const wxSize size = stylePictures[style].GetPreferredLogicalSizeFor(picture);
+  picture->SetSize(wxRect(box.GetPosition() + (box.GetSize() - size) / 2, size));
+  SetAccessibleName(*picture,
+                    wxString::Format("Picture of the %s style", kStyles[style].keys.name));
+}
 
 void MainDialog::ShowStyle() {
   const int position = StyleTabs()->GetSelection();
   const StyleIndex style = position == 1 ? 1 : position == 2 ? 2 : 0;
-  shownPicture = kStyles[style].picture;
-  auto* picture = controls.Get<wxStaticBitmap>(kPicture);
-  picture->SetBitmap(stylePictures[style]);
-  SetAccessibleName(*picture,
-                    wxString::Format("Picture of the %s style", kStyles[style].keys.name));
+  ShowPicture(style);
   engine.SetStyle(style);
-  controls.Get<wxStaticText>(kLabel)->SetLabel(
-      ToWx(FormatCombinationLabel(engine.CombinationCount())));
-  // The toolkit pairs a label with the control after it, anew when the controls move pages.
-  SetLabelOfNothing(*Control(kLabel));
+  Page().label->SetLabel(ToWx(FormatCombinationLabel(engine.CombinationCount())));
   if (engine.HistorySize() != 0) {
     shownText = engine.CurrentText();
     ShowText(false);
@@ -225,11 +258,15 @@ void MainDialog::ShowStyle() {
 
 void MainDialog::ShowText(bool generate) {
   options.UpdateData(true);
-  if (generate) shownText = engine.Generate(options.insultCount, options.capitalise == 1);
+  const Options& values = options.Values();
+  if (generate) {
+    shownText =
+        engine.Generate(static_cast<std::int16_t>(values.insultCount), values.capitalise == 1);
+  }
   wxTextCtrl* box = OutputBox();
   ShowInTextBox(*box, shownText);
   box->SetInsertionPoint(0);
-  if (options.insultCount > 6) {
+  if (values.insultCount > 6) {
     ScrollToLastLines(*box, 6);
   } else {
     box->ShowPosition(0);
@@ -239,8 +276,8 @@ void MainDialog::ShowText(bool generate) {
 
 void MainDialog::UpdateHistoryButtons() {
   const int state = engine.HistoryState();
-  wxWindow* back = Control(kBack);
-  wxWindow* forward = Control(kForward);
+  wxWindow* back = Page().back;
+  wxWindow* forward = Page().forward;
   wxWindow* focus = FindFocus();
   back->Enable((state & GenerationHistory::kCannotGoBack) == 0);
   forward->Enable((state & GenerationHistory::kCannotGoForward) == 0);
@@ -248,7 +285,7 @@ void MainDialog::UpdateHistoryButtons() {
   // focus nowhere, and the next Tab would start again at the first control.
   if ((focus == back || focus == forward) && !focus->IsEnabled()) {
     wxWindow* other = focus == back ? forward : back;
-    (other->IsEnabled() ? other : Control(kAgain))->SetFocus();
+    (other->IsEnabled() ? other : static_cast<wxWindow*>(controls.again))->SetFocus();
   }
 }
 
@@ -273,45 +310,59 @@ void MainDialog::OnMoreOrLess() {
     // it would be nowhere on GTK.
     for (wxWindow* focus = FindFocus(); focus; focus = focus->GetParent()) {
       if (focus == &options) {
-        Control(kMore)->SetFocus();
+        controls.more->SetFocus();
         break;
       }
     }
     options.Hide();
     options.Disable();
-    Control(kMore)->SetLabel(kMoreText);
+    controls.more->SetLabel(kMoreText);
     height = client.y - panelHeight;
   } else {
     options.Show();
     options.Enable();
-    Control(kMore)->SetLabel(kLessText);
+    // Its place in the Tab order, after this button, anew: GTK's wx builds a window's Tab chain
+    // from the controls that can take the focus at the time, which the hidden panel could not.
+    options.MoveAfterInTabOrder(controls.more);
+    controls.more->SetLabel(kLessText);
     height = client.y + panelHeight;
   }
   SetClientSize(client.x, height);
 }
 
-void MainDialog::RefreshModernTab() {
-  wxNotebook* tabs = StyleTabs();
-  const std::size_t count = tabs->GetPageCount();
-  if (options.offenceLevel == 1 && count < 3) {
-    InsertTab(kModernStyle, kStyles[kModernStyle].keys.name);
-  } else if (options.offenceLevel == 0 && count == 3) {
-    // A tab control left without a selection falls back to the first tab; GTK moves the
-    // selection by itself, so whether the removed tab was the selected one is asked first.
-    const bool wasSelected = tabs->GetSelection() == 2;
-    changingTabs = true;
-    tabs->DeletePage(2);
-    changingTabs = false;
-    if (wasSelected) {
-      changingTabs = true;
-      tabs->ChangeSelection(0);
-      changingTabs = false;
-      ShowStyle();
-    }
+void MainDialog::OnOptionChanged(const OptionField& changed) {
+  const Options& values = options.Values();
+  if (changed.member == &Options::offenceLevel) {
+    RefreshModernTab();
+  } else if (changed.member == &Options::tooltipsOn) {
+    ActivateTooltips();
+  } else if (changed.member == &Options::alwaysOnTop) {
+    SetAlwaysOnTop(values.alwaysOnTop != 0);
   }
 }
 
-void MainDialog::ActivateTooltips() { toolTips.Activate(options.tooltipsOn != 0); }
+void MainDialog::RefreshModernTab() {
+  wxNotebook* tabs = StyleTabs();
+  const std::size_t count = tabs->GetPageCount();
+  const std::int32_t level = options.Values().offenceLevel;
+  if (AllowsModern(level) && count < 3) {
+    InsertTab(kModernStyle);
+  } else if (level == 0 && count == 3) {
+    // A tab control left without a selection falls back to the first tab; GTK moves the
+    // selection by itself, so whether the removed tab was the selected one is asked first.
+    const bool wasSelected = tabs->GetSelection() == 2;
+    StylePage& modern = pages[kModernStyle];
+    toolTips.Remove(modern.page);
+    changingTabs = true;
+    tabs->DeletePage(2);
+    modern = {};
+    if (wasSelected) tabs->ChangeSelection(0);
+    changingTabs = false;
+    if (wasSelected) ShowStyle();
+  }
+}
+
+void MainDialog::ActivateTooltips() { toolTips.Activate(options.Values().tooltipsOn != 0); }
 
 void MainDialog::SetAlwaysOnTop(bool onTop) {
   const long style = GetWindowStyleFlag();
@@ -338,22 +389,7 @@ void MainDialog::OnContextMenu(wxContextMenuEvent& event) {
   delete menu;
 }
 
-void MainDialog::MoveFocus(bool forward) {
-  std::vector<wxWindow*> order = controls.InOrder();
-  if (options.Created()) {
-    const auto& panel = options.Controls().InOrder();
-    order.insert(order.end(), panel.begin(), panel.end());
-  }
-  FocusNextInOrder(order, forward);
-}
-
 void MainDialog::OnCharHook(wxKeyEvent& event) {
-  // Tab walks the templates' order, the window's controls and then the panel's. The toolkits'
-  // own walk would visit the tab strip before the controls on its page, and their pages.
-  if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
-    MoveFocus(!event.ShiftDown());
-    return;
-  }
   // The standard help key opens the documentation, as the About box's button does: the help
   // system it once called is gone from today's Windows.
   if (event.GetKeyCode() == WXK_F1 && !event.HasAnyModifiers()) {
@@ -384,7 +420,8 @@ void MainDialog::OnAbout() {
   // The focus comes back to the control that opened the box.
   wxWindow* opener = FindFocus();
   aboutOpener(*this);
-  (opener && opener->IsShownOnScreen() ? opener : Control(kAbout))->SetFocus();
+  (opener && opener->IsShownOnScreen() ? opener : static_cast<wxWindow*>(controls.about))
+      ->SetFocus();
 }
 
 }  // namespace scornsmith

@@ -2,6 +2,7 @@
 // the history buttons, the clipboard copy and the fold-out options panel.
 #pragma once
 
+#include <wx/bmpbndl.h>
 #include <wx/dialog.h>
 #include <wx/iconbndl.h>
 
@@ -10,12 +11,12 @@
 #include <string>
 
 #include "engine/insult_engine.h"
-#include "ui/dialog_builder.h"
 #include "ui/options_panel.h"
 #include "ui/tooltip_table.h"
 
 class wxButton;
 class wxNotebook;
+class wxPanel;
 class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
@@ -26,19 +27,25 @@ class ProfileSettings;
 
 class MainDialog : public wxDialog {
  public:
-  // Control ids of template 102, and the About command of the window's menu.
-  enum : int {
-    kAgain = 1003,
-    kCopy = 1007,
-    kStyleTabs = 1010,
-    kAbout = 1011,
-    kPicture = 1012,
-    kMore = 1016,
-    kOutput = 1020,
-    kLabel = 1021,
-    kBack = 1027,
-    kForward = 1028,
-    kAboutCommand = 16,
+  // The command of the window menu's About item.
+  static constexpr int kAboutCommand = 16;
+
+  // The controls of the window itself, in tab order.
+  struct WindowControls {
+    wxButton* about = nullptr;
+    wxButton* again = nullptr;
+    wxButton* copy = nullptr;
+    wxStaticBitmap* picture = nullptr;
+    wxNotebook* styleTabs = nullptr;
+    wxButton* more = nullptr;
+  };
+  // One page of the style tabs with the controls it holds, in tab order.
+  struct StylePage {
+    wxPanel* page = nullptr;
+    wxTextCtrl* output = nullptr;
+    wxStaticText* label = nullptr;
+    wxButton* back = nullptr;
+    wxButton* forward = nullptr;
   };
 
   // Opens the About box modally over the main window.
@@ -47,7 +54,7 @@ class MainDialog : public wxDialog {
   explicit MainDialog(ProfileSettings& settings, wxWindow* parent = nullptr);
   ~MainDialog() override;
 
-  // Makes the window from template 102 and initialises it: panel, data, tabs, first text.
+  // Makes the window and initialises it: panel, data, tabs, first text.
   bool CreateWindow();
   // Runs the window until it closes.
   int DoModal();
@@ -64,10 +71,12 @@ class MainDialog : public wxDialog {
   // The menu that stands in for the window menu where the desktop offers none to extend.
   wxMenu* CreateWindowMenu();
 
-  wxNotebook* StyleTabs() const;
-  wxWindow* Control(int id) const { return controls.Window(id); }
-  wxTextCtrl* OutputBox() const;
-  OptionsPanel& Options() { return options; }
+  const WindowControls& Controls() const { return controls; }
+  wxNotebook* StyleTabs() const { return controls.styleTabs; }
+  // The page of the selected tab.
+  const StylePage& Page() const;
+  wxTextCtrl* OutputBox() const { return Page().output; }
+  OptionsPanel& Panel() { return options; }
   InsultEngine& Engine() { return engine; }
   const std::string& ShownText() const { return shownText; }
   const TooltipTable& Tooltips() const { return toolTips; }
@@ -79,11 +88,14 @@ class MainDialog : public wxDialog {
 
  private:
   bool OnInitDialog();
+  void CreateControls();
   void ShowStyle();
   void ShowText(bool generate);
+  void ShowPicture(StyleIndex style);
   void UpdateHistoryButtons();
   void LoadData();
-  void InsertTab(int position, const char* text);
+  void InsertTab(StyleIndex style);
+  void OnOptionChanged(const OptionField& changed);
   void OnCopy();
   void OnMoreOrLess();
   void OnBack();
@@ -91,13 +103,13 @@ class MainDialog : public wxDialog {
   void OnAbout();
   void OnContextMenu(wxContextMenuEvent& event);
   void OnCharHook(wxKeyEvent& event);
-  // Moves the keyboard focus to the next (or previous) control in tab order that can take it.
-  void MoveFocus(bool forward);
 
   InsultEngine engine;
   OptionsPanel options;
   ProfileSettings& settings;
-  BuiltControls controls;
+  WindowControls controls;
+  // By tab position, which is the style; the Modern page exists while its tab does.
+  std::array<StylePage, kStyleCount> pages;
   TooltipTable toolTips;
   std::string shownText;
   wxIconBundle icon;

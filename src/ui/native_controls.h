@@ -10,6 +10,7 @@
 
 class wxCheckBox;
 class wxNotebook;
+class wxStaticBox;
 class wxTextCtrl;
 class wxWindow;
 
@@ -35,12 +36,12 @@ void KeepScrollBarShown(wxTextCtrl& box);
 wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text, const wxPoint& pos,
                                  const wxSize& size);
 
+// Where the group box's children stand, relative to its corner: GTK puts them in an area below
+// the box's label and inside its frame, Windows relative to the corner itself.
+wxPoint GroupBoxOrigin(const wxStaticBox& box);
+
 // Shows the tab control's tooltip over its tab strip only, not over the controls on its pages
 // that have none of their own (the text box).
 void ConfineTooltipToTabStrip(wxNotebook& tabs);
-
-// Moves control into parent. GTK's wx shows a moved control only at the next idle time, which
-// costs the window a second frame before its first one is complete; this shows it at once.
-void ShowReparented(wxWindow& control, wxWindow& parent);
 
 }  // namespace scornsmith

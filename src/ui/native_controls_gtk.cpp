@@ -2,6 +2,7 @@
 #include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include <string>
@@ -166,9 +167,12 @@ void ScrollToLastLines(wxTextCtrl& box, int keep) {
   }
 }
 
-void ShowReparented(wxWindow& control, wxWindow& parent) {
-  control.Reparent(&parent);
-  control.GTKShowFromOnIdle();
+wxPoint GroupBoxOrigin(const wxStaticBox& box) {
+  // The frame's line, one pixel, lies around the area; its label's height above it.
+  int top = 0;
+  int other = 0;
+  box.GetBordersForSizer(&top, &other);
+  return {other + 1, top + 1};
 }
 
 }  // namespace scornsmith

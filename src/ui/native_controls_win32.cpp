@@ -33,6 +33,6 @@ wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text,
 // A Windows tooltip belongs to the tab control's own window, which its pages' windows cover.
 void ConfineTooltipToTabStrip(wxNotebook&) {}
 
-void ShowReparented(wxWindow& control, wxWindow& parent) { control.Reparent(&parent); }
+wxPoint GroupBoxOrigin(const wxStaticBox&) { return {0, 0}; }
 
 }  // namespace scornsmith

@@ -1,28 +1,34 @@
+// The options panel: its controls made in the Settings group box from the layout table, the
+// exchange between them and the options, and what each change writes to the profile.
 #include "ui/options_panel.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
 #include <charconv>
-#include <iterator>
-#include <map>
-#include <string>
 
+#include "engine/style.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
 #include "ui/accessibility.h"
+#include "ui/layout/layout.h"
 #include "ui/main_dialog.h"
+#include "ui/native_controls.h"
 #include "ui/platform.h"
 #include "ui/wx_text.h"
 
 namespace scornsmith {
 namespace {
 
-constexpr int kMinimumCount = 1;
-constexpr int kMaximumCount = 500;
+using layout::Fit;
+
+constexpr const OptionField& kCount = FieldOf(&Options::insultCount);
+constexpr const OptionField& kTooltips = FieldOf(&Options::tooltipsOn);
 
 constexpr char kNotAnInteger[] = "Please enter an integer.";
 constexpr char kRangeTemplate[] = "Please enter an integer between %1 and %2.";
@@ -35,21 +41,42 @@ constexpr char kLevelWarning[] =
     "If you find this option upsets you then you can easily turn it off again, \n"
     "or stop using the program entirely.  You have been warned.";
 
-constexpr TooltipTable::Tip kTips[] = {
-    {OptionsPanel::kCountField, "Number of insults to generate each time"},
-    {OptionsPanel::kCountSpin, "Number of insults to generate each time"},
-    {OptionsPanel::kCapitalise, "Capitalise the initial word of each insult"},
-    {OptionsPanel::kAlwaysOnTop, "Window is always on top"},
-    {OptionsPanel::kLevelList, "Offensiveness level (see docs)"},
-    {OptionsPanel::kSetDefaultTab, "Set the current tab to be the default"},
-    {OptionsPanel::kToolTips, "Turn ToolTips on and off"},
-};
+constexpr const char* kLevels[] = {"Lets not get too offensive, Ok?",
+                                   "I'm not easily offended - go for it!"};
+
+constexpr char kCountTip[] = "Number of insults to generate each time";
 
 std::string RangeMessage(long minimum, long maximum) {
   std::string text = kRangeTemplate;
   text.replace(text.find("%1"), 2, std::to_string(minimum));
   text.replace(text.find("%2"), 2, std::to_string(maximum));
   return text;
+}
+
+// Lets only digits and editing keys through, as a digits-only edit does; pasting still works.
+// Shift alone makes a character like any other (a capital, "+"), so only Ctrl and Alt exempt a
+// key, being the shortcuts' (paste, mnemonics).
+void OnlyDigits(wxKeyEvent& event) {
+  const wxChar unicode = event.GetUnicodeKey();
+  if (unicode >= ' ' && !(unicode >= '0' && unicode <= '9') && !event.HasModifiers()) {
+    wxBell();
+    return;
+  }
+  event.Skip();
+}
+
+wxStaticText* MakeLabel(wxWindow* parent, const char* text, layout::Box box, wxPoint origin) {
+  auto* label = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition,
+                                 wxDefaultSize, wxST_NO_AUTORESIZE | wxALIGN_LEFT);
+  layout::Place(*label, box, Fit::textLeftAligned, origin);
+  return label;
+}
+
+wxCheckBox* MakeCheckBox(wxWindow* parent, const char* text, layout::Box box, wxPoint origin) {
+  wxCheckBox* check = MakeLeftTextCheckBox(parent, wxID_ANY, wxString::FromUTF8(text),
+                                           wxDefaultPosition, wxDefaultSize);
+  layout::Place(*check, box, Fit::textRightAligned, origin);
+  return check;
 }
 
 }  // namespace
@@ -78,33 +105,21 @@ OptionsPanel::OptionsPanel(MainDialog* mainWindow, ProfileSettings& settings)
     : mainWindow(mainWindow), settings(settings) {}
 
 bool OptionsPanel::Create() {
-  const DialogTemplate& layout = BuiltInTemplate(103);
   if (!wxPanel::Create(mainWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                       TemplateWindowStyle(layout))) {
+                       wxTAB_TRAVERSAL | wxBORDER_NONE)) {
     return false;
   }
   Hide();
-  SetSize(TemplateClientSize(this, layout));
+  SetSize(layout::ToPixels(*this, layout::kOptionsPanel));
   created = true;
-
-  Route(wxEVT_CHECKBOX, kAlwaysOnTop, &OptionsPanel::OnAlwaysOnTop);
-  Route(wxEVT_CHOICE, kLevelList, &OptionsPanel::OnLevelChanged);
-  Route(wxEVT_CHECKBOX, kCapitalise, &OptionsPanel::OnOptionChanged);
-  Route(wxEVT_BUTTON, kSetDefaultTab, &OptionsPanel::OnSetDefaultTab);
-  Route(wxEVT_TEXT, kCountField, &OptionsPanel::OnOptionChanged);
-  Route(wxEVT_CHECKBOX, kToolTips, &OptionsPanel::OnToolTipsToggled);
   return OnInitDialog();
 }
 
 template <typename Event>
-void OptionsPanel::Route(const wxEventTypeTag<Event>& type, int id,
-                         void (OptionsPanel::*handler)()) {
-  Bind(
-      type,
-      [this, handler](Event&) {
-        if (!exchanging) (this->*handler)();
-      },
-      id);
+std::function<void(Event&)> OptionsPanel::Routed(void (OptionsPanel::*handler)()) {
+  return [this, handler](Event&) {
+    if (!exchanging) (this->*handler)();
+  };
 }
 
 bool OptionsPanel::Show(bool show) {
@@ -117,43 +132,60 @@ void OptionsPanel::BuildControlsNow() {
   // Filling the controls raises notifications that no handler may see, as during creation.
   const bool wasExchanging = exchanging;
   exchanging = true;
-  const DialogTemplate& layout = BuiltInTemplate(103);
-  controls = BuildControls(this, layout);
-  spin = controls.Get<UpDownButton>(kCountSpin);
+  PanelControls& c = controls;
+  c.settings = new wxStaticBox(this, wxID_ANY, "Settings");
+  layout::Place(*c.settings, layout::kSettingsBox, Fit::asBoxed);
+  wxWindow* box = c.settings;
+  const wxPoint origin = GroupBoxOrigin(*c.settings);
+  c.generateLabel = MakeLabel(box, "Generate ", layout::kGenerateLabel, origin);
+  c.countField = new wxTextCtrl(box, wxID_ANY);
+  layout::Place(*c.countField, layout::kCountField, Fit::tallEnough, origin);
+  c.countField->Bind(wxEVT_CHAR, OnlyDigits);
+  // The arrows take the right end of the field, whose number they step.
+  c.countSpin = new UpDownButton(box, wxID_ANY, wxDefaultPosition, wxDefaultSize);
+  c.countSpin->SetBuddy(c.countField);
+  c.countSpin->SetBuddyRange(kCount.minimum, kCount.maximum);
+  const wxRect field = c.countField->GetRect();
+  const int arrows = c.countSpin->GetBestSize().x;
+  c.countField->SetSize(field.x, field.y, std::max(field.width - arrows, 1), field.height);
+  c.countSpin->SetSize(field.x + field.width - arrows, field.y, arrows, field.height);
+  c.insultsLabel = MakeLabel(box, "insults each time", layout::kInsultsLabel, origin);
+  c.capitalise = MakeCheckBox(box, "Capitalize initial word", layout::kCapitaliseBox, origin);
+  c.alwaysOnTop = MakeCheckBox(box, "Always on top", layout::kAlwaysOnTopBox, origin);
+  wxArrayString levels;
+  for (const char* level : kLevels) levels.Add(wxString::FromUTF8(level));
+  c.levelList = new wxChoice(box, wxID_ANY, wxDefaultPosition, wxDefaultSize, levels);
+  layout::Place(*c.levelList, layout::kLevelList, Fit::closedList, origin);
+  c.levelLabel = MakeLabel(box, "Insult level", layout::kLevelLabel, origin);
+  c.setDefaultTab = new wxButton(box, wxID_ANY, "Set default tab", wxDefaultPosition, wxDefaultSize,
+                                 wxBU_EXACTFIT);
+  layout::Place(*c.setDefaultTab, layout::kSetDefaultTabButton, Fit::textCentred, origin);
+  c.toolTips = MakeCheckBox(box, "Enable ToolTips", layout::kToolTipsBox, origin);
+
+  c.alwaysOnTop->Bind(wxEVT_CHECKBOX, Routed<wxCommandEvent>(&OptionsPanel::OnAlwaysOnTop));
+  c.levelList->Bind(wxEVT_CHOICE, Routed<wxCommandEvent>(&OptionsPanel::OnLevelChanged));
+  c.capitalise->Bind(wxEVT_CHECKBOX, Routed<wxCommandEvent>(&OptionsPanel::OnOptionChanged));
+  c.setDefaultTab->Bind(wxEVT_BUTTON, Routed<wxCommandEvent>(&OptionsPanel::OnSetDefaultTab));
+  c.countField->Bind(wxEVT_TEXT, Routed<wxCommandEvent>(&OptionsPanel::OnOptionChanged));
+  c.toolTips->Bind(wxEVT_CHECKBOX, Routed<wxCommandEvent>(&OptionsPanel::OnToolTipsToggled));
+
   built = true;
-  DescribeForScreenReaders(layout);
-  spin->SetBuddyRange(kMinimumCount, kMaximumCount);
-  CountField()->ChangeValue(shown.countText);
-  for (int id : {kCapitalise, kAlwaysOnTop, kToolTips}) CheckBox(id)->SetValue(ShownCheck(id));
-  LevelList()->SetSelection(shown.levelSelection);
-  toolTips.Add(kTips, [this](int id) { return controls.Window(id); });
-  toolTips.Activate(shown.tooltipsActive);
+  DescribeForScreenReaders();
+  DoDataExchange(false);
+  toolTips.Add(c.countField, kCountTip);
+  toolTips.Add(c.countSpin, kCountTip);
+  toolTips.Add(c.capitalise, "Capitalise the initial word of each insult");
+  toolTips.Add(c.alwaysOnTop, "Window is always on top");
+  toolTips.Add(c.levelList, "Offensiveness level (see docs)");
+  toolTips.Add(c.setDefaultTab, "Set the current tab to be the default");
+  toolTips.Add(c.toolTips, "Turn ToolTips on and off");
+  toolTips.Activate(values.tooltipsOn != 0);
   exchanging = wasExchanging;
 }
 
-wxTextCtrl* OptionsPanel::CountField() {
+const OptionsPanel::PanelControls& OptionsPanel::Controls() {
   BuildControlsNow();
-  return controls.Get<wxTextCtrl>(kCountField);
-}
-
-UpDownButton* OptionsPanel::CountSpin() {
-  BuildControlsNow();
-  return spin;
-}
-
-wxCheckBox* OptionsPanel::CheckBox(int id) {
-  BuildControlsNow();
-  return controls.Get<wxCheckBox>(id);
-}
-
-wxChoice* OptionsPanel::LevelList() {
-  BuildControlsNow();
-  return controls.Get<wxChoice>(kLevelList);
-}
-
-wxWindow* OptionsPanel::Control(int id) {
-  BuildControlsNow();
-  return controls.Window(id);
+  return controls;
 }
 
 const TooltipTable& OptionsPanel::Tooltips() {
@@ -161,86 +193,23 @@ const TooltipTable& OptionsPanel::Tooltips() {
   return toolTips;
 }
 
-wxString OptionsPanel::CountText() { return built ? CountField()->GetValue() : shown.countText; }
-
-void OptionsPanel::SetCountText(const wxString& text) {
-  if (built) {
-    CountField()->ChangeValue(text);
-  } else {
-    shown.countText = text;
-  }
-}
-
-bool& OptionsPanel::ShownCheck(int id) {
-  return id == kCapitalise    ? shown.capitalise
-         : id == kAlwaysOnTop ? shown.alwaysOnTop
-                              : shown.tooltips;
-}
-
-bool OptionsPanel::Checked(int id) { return built ? CheckBox(id)->GetValue() : ShownCheck(id); }
-
-void OptionsPanel::SetChecked(int id, bool checked) {
-  if (built) {
-    CheckBox(id)->SetValue(checked);
-  } else {
-    ShownCheck(id) = checked;
-  }
-}
-
-int OptionsPanel::LevelSelection() {
-  return built ? LevelList()->GetSelection() : shown.levelSelection;
-}
-
-void OptionsPanel::SetLevelSelection(int selection) {
-  if (built) {
-    LevelList()->SetSelection(selection);
-  } else {
-    shown.levelSelection = selection;
-  }
-}
-
-void OptionsPanel::ActivateOwnTooltips(bool active) {
-  if (built) {
-    toolTips.Activate(active);
-  } else {
-    shown.tooltipsActive = active;
-  }
-}
-
-void OptionsPanel::DescribeForScreenReaders(const DialogTemplate& layout) {
-  // The labels, which have no ids, by their place in the template.
-  std::map<std::string, wxWindow*> labels;
-  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
-    if (layout.controls[i].kind == "static")
-      labels[layout.controls[i].text] = controls.InOrder()[i];
-  }
-  const wxString count = "Generate insults each time";
-  SetAccessibleName(*CountField(), count, AccessibleRole::SpinButton);
-  SetLabels(*CountField(), {labels["Generate "], labels["insults each time"]});
+void OptionsPanel::DescribeForScreenReaders() {
+  SetAccessibleName(*controls.countField, "Generate insults each time", AccessibleRole::SpinButton);
+  SetLabels(*controls.countField, {controls.generateLabel, controls.insultsLabel});
   // The arrows step the field, which the arrow keys step too: no stop of their own.
-  SetAccessibleName(*spin, "Change the number of insults", AccessibleRole::SpinButton);
-  TakeNoFocus(*spin);
-  SetAccessibleName(*LevelList(), "Insult level");
-  SetLabels(*LevelList(), {labels["Insult level"]});
+  SetAccessibleName(*controls.countSpin, "Change the number of insults",
+                    AccessibleRole::SpinButton);
+  TakeNoFocus(*controls.countSpin);
+  SetAccessibleName(*controls.levelList, "Insult level");
+  SetLabels(*controls.levelList, {controls.levelLabel});
 }
 
 bool OptionsPanel::OnInitDialog() {
   initialising = true;
-  // The list's entries come with the template; then the constructor's values are shown.
+  // What lies outside its range is shown in range, and so written at the next save.
+  stored = ReadStoredOptions(settings);
+  values = InRange(stored);
   UpdateData(false);
-
-  insultCount = static_cast<std::int16_t>(
-      settings.ReadInt(kSettingsSection, kNumKey.name, kNumKey.defaultValue));
-  capitalise = settings.ReadInt(kSettingsSection, kCapsKey.name, kCapsKey.defaultValue);
-  alwaysOnTop = settings.ReadInt(kSettingsSection, kOnTopKey.name, kOnTopKey.defaultValue);
-  offenceLevel = settings.ReadInt(kSettingsSection, kLevelKey.name, kLevelKey.defaultValue);
-  tooltipsOn = settings.ReadInt(kSettingsSection, kTooltipsKey.name, kTooltipsKey.defaultValue);
-
-  ActivateOwnTooltips(tooltipsOn != 0);
-
-  UpdateData(false);
-  const std::int32_t shown[] = {insultCount, capitalise, alwaysOnTop, offenceLevel, tooltipsOn};
-  std::copy(std::begin(shown), std::end(shown), std::begin(stored));
   initialising = false;
   return true;
 }
@@ -255,27 +224,30 @@ bool OptionsPanel::UpdateData(bool saveAndValidate) {
   return ok;
 }
 
-void OptionsPanel::FailAtCount(const char* message) {
+void OptionsPanel::FailAtCount(const std::string& message) {
   CurrentPlatform().ShowMessage(mainWindow, message);
   // The focus goes to the field even while the panel is hidden, so the field must exist.
-  wxTextCtrl* field = CountField();
+  wxTextCtrl* field = Controls().countField;
   field->SetFocus();
   field->SelectAll();
 }
 
 bool OptionsPanel::ExchangeCount(bool saveAndValidate) {
+  const wxString shown = wxString::Format("%d", static_cast<int>(values.insultCount));
   if (!saveAndValidate) {
-    SetCountText(wxString::Format("%d", static_cast<int>(insultCount)));
+    if (built) controls.countField->ChangeValue(shown);
     return true;
   }
+  // Controls not made yet would show the options as they are: the count is checked all the
+  // same, for a count read from the profile may lie outside its range.
   std::int16_t value = 0;
-  if (!ParseCountText(FromWx(CountText()), value)) {
+  if (!ParseCountText(FromWx(built ? controls.countField->GetValue() : shown), value)) {
     FailAtCount(kNotAnInteger);
     return false;
   }
-  insultCount = value;
-  if (insultCount < kMinimumCount || insultCount > kMaximumCount) {
-    FailAtCount(RangeMessage(kMinimumCount, kMaximumCount).c_str());
+  values.insultCount = value;
+  if (value < kCount.minimum || value > kCount.maximum) {
+    FailAtCount(RangeMessage(kCount.minimum, kCount.maximum));
     return false;
   }
   return true;
@@ -283,46 +255,37 @@ bool OptionsPanel::ExchangeCount(bool saveAndValidate) {
 
 bool OptionsPanel::DoDataExchange(bool saveAndValidate) {
   if (!ExchangeCount(saveAndValidate)) return false;
-
-  struct CheckField {
-    int id;
-    std::int32_t* field;
+  if (!built) return true;
+  struct Check {
+    wxCheckBox* box;
+    std::int32_t Options::*member;
   };
-  const CheckField checks[] = {{kCapitalise, &capitalise}, {kAlwaysOnTop, &alwaysOnTop}};
-  auto exchangeCheck = [&](const CheckField& check) {
+  const Check checks[] = {{controls.capitalise, &Options::capitalise},
+                          {controls.alwaysOnTop, &Options::alwaysOnTop},
+                          {controls.toolTips, &Options::tooltipsOn}};
+  for (const Check& check : checks) {
     if (saveAndValidate) {
-      *check.field = Checked(check.id) ? 1 : 0;
+      values.*check.member = check.box->GetValue() ? 1 : 0;
     } else {
-      if (*check.field < 0 || *check.field > 2) *check.field = 0;
-      SetChecked(check.id, *check.field != 0);
+      check.box->SetValue(values.*check.member != 0);
     }
-  };
-  for (const CheckField& check : checks) exchangeCheck(check);
-
-  if (saveAndValidate) {
-    offenceLevel = LevelSelection();
-  } else {
-    const auto entries = static_cast<int>(BuiltInTemplate(103).Control(kLevelList).items.size());
-    const bool listed = offenceLevel >= 0 && offenceLevel < entries;
-    SetLevelSelection(listed ? offenceLevel : wxNOT_FOUND);
   }
-
-  exchangeCheck({kToolTips, &tooltipsOn});
+  if (saveAndValidate) {
+    values.offenceLevel = controls.levelList->GetSelection();
+  } else {
+    controls.levelList->SetSelection(values.offenceLevel);
+  }
   return true;
+}
+
+void OptionsPanel::Changed(std::int32_t Options::*member) {
+  if (onChange) onChange(FieldOf(member));
 }
 
 void OptionsPanel::SaveOptions() {
   if (initialising) return;
   UpdateData(true);
-  const std::int32_t values[] = {insultCount, capitalise, alwaysOnTop, offenceLevel, tooltipsOn};
-  for (std::size_t i = 0; i < std::size(kOptionKeys); ++i) SaveOption(i, values[i]);
-}
-
-void OptionsPanel::SaveOption(std::size_t i, std::int32_t value) {
-  static_assert(std::size(kOptionKeys) == sizeof stored / sizeof stored[0]);
-  if (value == stored[i]) return;
-  // A refused write is tried again at the next save.
-  if (settings.WriteInt(kSettingsSection, kOptionKeys[i].name, value, 10)) stored[i] = value;
+  WriteOptions(settings, values, stored);
 }
 
 void OptionsPanel::OnOptionChanged() {
@@ -331,15 +294,15 @@ void OptionsPanel::OnOptionChanged() {
 
 void OptionsPanel::OnAlwaysOnTop() {
   UpdateData(true);
-  mainWindow->SetAlwaysOnTop(alwaysOnTop != 0);
+  Changed(&Options::alwaysOnTop);
   if (!initialising) SaveOptions();
 }
 
 void OptionsPanel::OnLevelChanged() {
   if (initialising) return;
   UpdateData(true);
-  if (offenceLevel == 1) CurrentPlatform().ShowMessage(mainWindow, kLevelWarning);
-  mainWindow->RefreshModernTab();
+  if (AllowsModern(values.offenceLevel)) CurrentPlatform().ShowMessage(mainWindow, kLevelWarning);
+  Changed(&Options::offenceLevel);
   SaveOptions();
 }
 
@@ -350,9 +313,9 @@ void OptionsPanel::OnSetDefaultTab() {
 
 void OptionsPanel::OnToolTipsToggled() {
   UpdateData(true);
-  mainWindow->ActivateTooltips();
-  ActivateOwnTooltips(tooltipsOn != 0);
-  if (!initialising) SaveOption(std::size(kOptionKeys) - 1, tooltipsOn);
+  Changed(&Options::tooltipsOn);
+  toolTips.Activate(values.tooltipsOn != 0);
+  if (!initialising) WriteOption(settings, kTooltips, values, stored);
 }
 
 }  // namespace scornsmith

@@ -5,12 +5,18 @@
 #include <wx/panel.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
-#include "ui/dialog_builder.h"
+#include "settings/options.h"
 #include "ui/tooltip_table.h"
+#include "ui/up_down_button.h"
 
+class wxButton;
 class wxCheckBox;
 class wxChoice;
+class wxStaticBox;
+class wxStaticText;
 class wxTextCtrl;
 
 namespace scornsmith {
@@ -20,101 +26,78 @@ class ProfileSettings;
 
 class OptionsPanel : public wxPanel {
  public:
-  // Control ids of template 103.
-  enum : int {
-    kCountField = 1017,
-    kCountSpin = 1018,
-    kCapitalise = 1019,
-    kAlwaysOnTop = 1022,
-    kLevelList = 1023,
-    kSetDefaultTab = 1024,
-    kToolTips = 1029,
+  // Told of an option the user changed, once the panel has taken it from its control.
+  using ChangeHandler = std::function<void(const OptionField& changed)>;
+
+  // The panel's controls, all of them in the Settings group box; in tab order.
+  struct PanelControls {
+    wxStaticBox* settings = nullptr;
+    wxStaticText* generateLabel = nullptr;
+    wxTextCtrl* countField = nullptr;
+    UpDownButton* countSpin = nullptr;
+    wxStaticText* insultsLabel = nullptr;
+    wxCheckBox* capitalise = nullptr;
+    wxCheckBox* alwaysOnTop = nullptr;
+    wxChoice* levelList = nullptr;
+    wxStaticText* levelLabel = nullptr;
+    wxButton* setDefaultTab = nullptr;
+    wxCheckBox* toolTips = nullptr;
   };
 
   OptionsPanel(MainDialog* mainWindow, ProfileSettings& settings);
 
-  // Makes the hidden window from template 103 inside the main window and initialises it from
-  // the profile; false when the window could not be made. Its controls are built when the panel
-  // is first shown or one of them is asked for; until then the exchanges keep what they would
-  // show.
+  void SetChangeHandler(ChangeHandler handler) { onChange = std::move(handler); }
+
+  // Makes the hidden panel inside the main window and reads the options from the profile; false
+  // when the window could not be made. Its controls are made when the panel is first shown or
+  // one of them is asked for; until then they would show the options as they are.
   bool Create();
   bool Created() const { return created; }
   bool ControlsBuilt() const { return built; }
   bool Show(bool show = true) override;
 
-  // true: reads the controls into the fields, stopping at the count when it is no number or
-  // outside 1 to 500 (with a message); false: shows the fields in the controls. False when
+  // true: reads the controls into the options, stopping at the count when it is no number or
+  // outside 1 to 500 (with a message); false: shows the options in the controls. False when
   // reading stopped.
   bool UpdateData(bool saveAndValidate);
 
-  // These build the controls if they are not yet built.
-  wxTextCtrl* CountField();
-  UpDownButton* CountSpin();
-  wxCheckBox* CheckBox(int id);
-  wxChoice* LevelList();
-  wxWindow* Control(int id);
+  // The options in force, as the controls showed them at the last exchange.
+  const Options& Values() const { return values; }
+  // These make the controls if they are not made yet.
+  const PanelControls& Controls();
   const TooltipTable& Tooltips();
-  // The controls built so far: none before the panel was first shown.
-  const BuiltControls& Controls() const { return controls; }
-
-  std::int16_t insultCount = 1;
-  std::int32_t capitalise = 1;
-  std::int32_t alwaysOnTop = 0;
-  std::int32_t offenceLevel = -1;
-  std::int32_t tooltipsOn = 0;
 
  private:
-  // What the controls show, kept while they are not built.
-  struct Shown {
-    wxString countText;
-    bool capitalise = false;
-    bool alwaysOnTop = false;
-    bool tooltips = false;
-    int levelSelection = -1;
-    bool tooltipsActive = false;
-  };
-
   void BuildControlsNow();
-  wxString CountText();
-  void SetCountText(const wxString& text);
-  bool& ShownCheck(int id);
-  bool Checked(int id);
-  void SetChecked(int id, bool checked);
-  int LevelSelection();
-  void SetLevelSelection(int selection);
-  void ActivateOwnTooltips(bool active);
-
+  void DescribeForScreenReaders();
   bool OnInitDialog();
-  void DescribeForScreenReaders(const DialogTemplate& layout);
   // Runs the exchange steps in order; false at the first failure.
   bool DoDataExchange(bool saveAndValidate);
   bool ExchangeCount(bool saveAndValidate);
-  void FailAtCount(const char* message);
+  void FailAtCount(const std::string& message);
   void SaveOptions();
-  // Writes option i of kOptionKeys, when this copy changed it from what it last read or wrote.
-  void SaveOption(std::size_t i, std::int32_t value);
   void OnOptionChanged();
   void OnAlwaysOnTop();
   void OnLevelChanged();
   void OnSetDefaultTab();
   void OnToolTipsToggled();
-  // Wraps a handler so that notifications raised by an exchange never reach it.
+  void Changed(std::int32_t Options::*member);
+  // A handler that notifications raised by an exchange never reach.
   template <typename Event>
-  void Route(const wxEventTypeTag<Event>& type, int id, void (OptionsPanel::*handler)());
+  std::function<void(Event&)> Routed(void (OptionsPanel::*handler)());
 
   MainDialog* mainWindow;
   ProfileSettings& settings;
-  BuiltControls controls;
-  UpDownButton* spin = nullptr;
+  ChangeHandler onChange;
+  PanelControls controls;
   TooltipTable toolTips;
+  Options values;
+  // The options as this copy last read or wrote them: only those that differ are written.
+  Options stored;
   bool initialising = true;
-  // The five options as this copy last read or wrote them, in kOptionKeys order: only those the
-  // user changed since are written, so that another running copy's changes to the others stand.
-  std::int32_t stored[5] = {};
   bool exchanging = false;
   bool created = false;
   bool built = false;
-  Shown shown;
 };
 
 // Reads an integer as the count field's exchange does: blanks and tabs around it, one optional

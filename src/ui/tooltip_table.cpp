@@ -1,3 +1,4 @@
+// Switching one window's tooltips on and off through its table of (control, text).
 #include "ui/tooltip_table.h"
 
 #include <wx/window.h>
@@ -8,6 +9,15 @@ void TooltipTable::Add(wxWindow* control, const wxString& text) {
   if (!control) return;
   tools.emplace_back(control, text);
   if (active) control->SetToolTip(text);
+}
+
+void TooltipTable::Remove(const wxWindow* container) {
+  std::erase_if(tools, [container](const auto& tool) {
+    for (const wxWindow* w = tool.first; w; w = w->GetParent()) {
+      if (w == container) return true;
+    }
+    return false;
+  });
 }
 
 void TooltipTable::Activate(bool on) {

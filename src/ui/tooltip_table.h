@@ -4,7 +4,6 @@
 
 #include <wx/string.h>
 
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -14,18 +13,9 @@ namespace scornsmith {
 
 class TooltipTable {
  public:
-  // One control's tip, the control named by its id in a window's template.
-  struct Tip {
-    int id;
-    const char* text;
-  };
-
   void Add(wxWindow* control, const wxString& text);
-  // Adds each tip to the control that control(tip.id) finds; a missing control is skipped.
-  template <typename Lookup>
-  void Add(std::span<const Tip> tips, Lookup control) {
-    for (const Tip& tip : tips) Add(control(tip.id), wxString::FromUTF8(tip.text));
-  }
+  // Forgets the tips of container's controls, before the container goes.
+  void Remove(const wxWindow* container);
   // Puts every control's tip on (shown on hover) or takes it off.
   void Activate(bool on);
   bool Active() const { return active; }
