@@ -11,11 +11,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstring>
 #include <map>
 #include <vector>
 
 #include "screen_probe.h"
 #include "ui/about_dialog.h"
+#include "ui/images.h"
+#include "ui/layout/layout.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {
@@ -210,6 +213,72 @@ TEST_F(RealInputTest, HoveringShowsTheTooltipOfTheControlUnderThePointer) {
       PumpUntil([&] { return ShownTooltip() == expected; });
     }
     EXPECT_EQ(ShownTooltip(), expected);
+  }
+}
+
+// Whatever tab the window starts on, its page shows its own text box, label and history buttons
+// inside the tab control, and they answer the mouse.
+TEST_F(RealInputTest, EachStartingTabShowsItsPageControlsWorking) {
+  struct Case {
+    int tab;
+    const char* lead;
+    const char* label;
+  };
+  const Case cases[] = {{0, "May", "99,999 combinations available"},
+                        {1, "Thou", "999 combinations available"},
+                        {2, "You", "1,000 combinations available"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    WriteProfile("level=1\ntab=" + std::to_string(c.tab) + "\n");
+    MainDialog& w = OpenForInput();
+    ASSERT_EQ(w.StyleTabs()->GetSelection(), c.tab);
+    const MainDialog::StylePage& page = Page();
+    const wxRect tabs = w.StyleTabs()->GetScreenRect();
+    for (wxWindow* control :
+         std::vector<wxWindow*>{page.output, page.label, page.back, page.forward}) {
+      SCOPED_TRACE(Describe(control));
+      EXPECT_TRUE(control->IsShownOnScreen());
+      EXPECT_TRUE(tabs.Contains(control->GetScreenRect())) << "inside the tab control";
+      EXPECT_EQ(wxFindWindowAtPoint(control->GetScreenRect().GetPosition() + wxPoint(3, 3)),
+                control)
+          << "on top, where a click lands";
+    }
+    EXPECT_EQ(page.label->GetLabel().ToStdString(), c.label);
+    EXPECT_EQ(w.ShownText().substr(0, std::strlen(c.lead)), c.lead);
+    EXPECT_FALSE(page.output->GetValue().empty());
+    const std::string first = w.ShownText();
+    ClickAt(Main().again);
+    ASSERT_TRUE(PumpUntil([&] { return page.back->IsEnabled(); }));
+    const std::string second = w.ShownText();
+    ClickAt(page.back);
+    EXPECT_TRUE(PumpUntil([&] { return w.ShownText() == first; }));
+    ClickAt(page.forward);
+    EXPECT_TRUE(PumpUntil([&] { return w.ShownText() == second; }));
+    EXPECT_EQ(page.output->GetValue().ToStdString().substr(0, second.size() - 2),
+              second.substr(0, second.size() - 2));
+    Close();
+  }
+}
+
+// The picture stands at its own size, centred where the layout puts it, after every switch.
+TEST_F(RealInputTest, PictureKeepsItsOwnSizeAndPlaceAfterEveryTabSwitch) {
+  WriteProfile("level=1\n");
+  MainDialog& w = OpenForInput();
+  wxStaticBitmap* picture = Main().picture;
+  const wxRect box = layout::ToPixels(w, layout::kPicture);
+  const int picturesOfTabs[] = {kArabianPicture, kShakespeareanPicture, kModernPicture};
+  for (int tab : {1, 2, 0, 2, 1, 0}) {
+    SCOPED_TRACE(tab);
+    ClickTab(tab);
+    ASSERT_EQ(w.ShownPicture(), picturesOfTabs[tab]);
+    const wxSize own = ProgramImage(picturesOfTabs[tab]).GetPreferredLogicalSizeFor(picture);
+    EXPECT_TRUE(PumpUntil([&] { return picture->GetSize() == own; }))
+        << picture->GetSize().x << "x" << picture->GetSize().y;
+    const wxPoint centre = picture->GetRect().GetPosition() + own / 2;
+    const wxPoint boxCentre = box.GetPosition() + box.GetSize() / 2;
+    EXPECT_LE(std::abs(centre.x - boxCentre.x), 1);
+    EXPECT_LE(std::abs(centre.y - boxCentre.y), 1);
+    EXPECT_EQ(picture->GetBitmap().GetSize(), own);
   }
 }
 
