@@ -16,7 +16,6 @@
 
 #include "data/exceptions.h"
 #include "engine/combination_label.h"
-#include "engine/random.h"
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
@@ -124,7 +123,7 @@ bool MainDialog::OnInitDialog() {
     Bind(wxEVT_CONTEXT_MENU, &MainDialog::OnContextMenu, this);
   }
   SetIcons(icon);
-  SeedRandom(static_cast<std::uint32_t>(time(nullptr)));
+  engine.Seed(static_cast<std::uint32_t>(time(nullptr)));
 
   InsertTab(kArabianStyle);
   InsertTab(kShakespeareanStyle);
