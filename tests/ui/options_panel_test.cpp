@@ -1,6 +1,6 @@
 // The options panel: what it reads at start, what each event writes to the profile, the
 // count field's validation, the level warning and the Modern tab, always on top, the up-down.
-#include "ui/options_panel.h"
+#include "ui/windows/options_panel.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "settings/profile_settings.h"
-#include "ui/images.h"
+#include "ui/controls/images.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "screen_probe.h"
-#include "ui/about_dialog.h"
-#include "ui/images.h"
+#include "ui/windows/about_dialog.h"
+#include "ui/controls/images.h"
 #include "ui/layout/layout.h"
 #include "window_test.h"
 

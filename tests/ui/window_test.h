@@ -18,7 +18,7 @@
 
 #include "support/recording_platform.h"
 #include "support/temp_dir.h"
-#include "ui/main_dialog.h"
+#include "ui/windows/main_dialog.h"
 
 namespace scornsmith::testing {
 

@@ -1,7 +1,7 @@
 // The platform of a real desktop session, over wxWidgets (and the desktop launch helpers).
 #pragma once
 
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 namespace scornsmith {
 

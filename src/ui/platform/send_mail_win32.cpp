@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/feedback.h"
-#include "ui/platform.h"
+#include "ui/platform/feedback.h"
+#include "ui/platform/platform.h"
 
 namespace scornsmith {
 

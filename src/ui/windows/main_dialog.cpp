@@ -1,6 +1,6 @@
 // The main window: its controls made in place from the layout table, the tabs' pages, and the
 // handlers of the buttons, the tabs and the options panel's changes.
-#include "ui/main_dialog.h"
+#include "ui/windows/main_dialog.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -19,15 +19,15 @@
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
-#include "ui/about_dialog.h"
-#include "ui/accessibility.h"
-#include "ui/images.h"
+#include "ui/windows/about_dialog.h"
+#include "ui/platform/accessibility.h"
+#include "ui/controls/images.h"
 #include "ui/layout/layout.h"
-#include "ui/native_controls.h"
-#include "ui/platform.h"
-#include "ui/read_only_text.h"
-#include "ui/window_menu.h"
-#include "ui/wx_text.h"
+#include "ui/platform/native_controls.h"
+#include "ui/platform/platform.h"
+#include "ui/controls/read_only_text.h"
+#include "ui/platform/window_menu.h"
+#include "ui/controls/wx_text.h"
 
 namespace scornsmith {
 namespace {

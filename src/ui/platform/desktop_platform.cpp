@@ -1,4 +1,5 @@
-#include "ui/desktop_platform.h"
+// The real desktop's platform: wx message boxes, the clipboard, the wait cursor and launching.
+#include "ui/platform/desktop_platform.h"
 
 #include <wx/app.h>
 #include <wx/clipbrd.h>
@@ -9,9 +10,9 @@
 #endif
 #include <wx/utils.h>
 
-#include "ui/accessibility.h"
-#include "ui/desktop_launch.h"
-#include "ui/wx_text.h"
+#include "ui/platform/accessibility.h"
+#include "ui/platform/desktop_launch.h"
+#include "ui/controls/wx_text.h"
 
 namespace scornsmith {
 

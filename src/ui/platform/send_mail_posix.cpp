@@ -1,8 +1,8 @@
 // Without Simple MAPI the mail goes to the desktop's mail composer, through the platform.
 #include <string>
 
-#include "ui/feedback.h"
-#include "ui/platform.h"
+#include "ui/platform/feedback.h"
+#include "ui/platform/platform.h"
 
 namespace scornsmith {
 

@@ -1,4 +1,5 @@
-#include "ui/window_menu.h"
+// Extending the window menu where the toolkit lets a program do so (Windows only).
+#include "ui/platform/window_menu.h"
 
 #include <wx/menu.h>
 #include <wx/toplevel.h>

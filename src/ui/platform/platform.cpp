@@ -1,6 +1,7 @@
-#include "ui/platform.h"
+// The platform in use: the real desktop's unless a test installed its own.
+#include "ui/platform/platform.h"
 
-#include "ui/desktop_platform.h"
+#include "ui/platform/desktop_platform.h"
 
 namespace scornsmith {
 namespace {

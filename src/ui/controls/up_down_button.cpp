@@ -1,4 +1,5 @@
-#include "ui/up_down_button.h"
+// The up-down arrows: drawing, stepping the buddy's number, the held arrow's repeat.
+#include "ui/controls/up_down_button.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>

@@ -1,6 +1,6 @@
 // The options panel: its controls made in the Settings group box from the layout table, the
 // exchange between them and the options, and what each change writes to the profile.
-#include "ui/options_panel.h"
+#include "ui/windows/options_panel.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -15,12 +15,12 @@
 #include "engine/style.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
-#include "ui/accessibility.h"
+#include "ui/platform/accessibility.h"
 #include "ui/layout/layout.h"
-#include "ui/main_dialog.h"
-#include "ui/native_controls.h"
-#include "ui/platform.h"
-#include "ui/wx_text.h"
+#include "ui/windows/main_dialog.h"
+#include "ui/platform/native_controls.h"
+#include "ui/platform/platform.h"
+#include "ui/controls/wx_text.h"
 
 namespace scornsmith {
 namespace {

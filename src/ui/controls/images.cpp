@@ -1,4 +1,5 @@
-#include "ui/images.h"
+// The pictures and the icon from their embedded renderings and SVG sources.
+#include "ui/controls/images.h"
 
 #include <wx/icon.h>
 #include <wx/image.h>

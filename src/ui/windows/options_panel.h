@@ -9,8 +9,8 @@
 #include <string>
 
 #include "settings/options.h"
-#include "ui/tooltip_table.h"
-#include "ui/up_down_button.h"
+#include "ui/controls/tooltip_table.h"
+#include "ui/controls/up_down_button.h"
 
 class wxButton;
 class wxCheckBox;

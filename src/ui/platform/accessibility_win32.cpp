@@ -6,7 +6,7 @@
 #include <wx/access.h>
 #include <wx/window.h>
 
-#include "ui/accessibility.h"
+#include "ui/platform/accessibility.h"
 
 namespace scornsmith {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/code_page.h"
-#include "ui/desktop_launch.h"
-#include "ui/feedback.h"
+#include "ui/platform/desktop_launch.h"
+#include "ui/platform/feedback.h"
 
 namespace scornsmith {
 namespace {

@@ -1,4 +1,5 @@
-#include "ui/wx_text.h"
+// Converting text between the program's code page and wxWidgets' strings.
+#include "ui/controls/wx_text.h"
 
 #include <wx/textctrl.h>
 

@@ -1,10 +1,11 @@
-#include "ui/main_app.h"
+// The application object: installs the message reporter and runs the main window modally.
+#include "ui/windows/main_app.h"
 
 #include "data/insult_data.h"
 #include "settings/profile_settings.h"
-#include "ui/about_box.h"
-#include "ui/main_dialog.h"
-#include "ui/platform.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/main_dialog.h"
+#include "ui/platform/platform.h"
 
 namespace scornsmith {
 namespace {

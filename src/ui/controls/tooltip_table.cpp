@@ -1,5 +1,5 @@
 // Switching one window's tooltips on and off through its table of (control, text).
-#include "ui/tooltip_table.h"
+#include "ui/controls/tooltip_table.h"
 
 #include <wx/window.h>
 

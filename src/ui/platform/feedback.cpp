@@ -1,10 +1,11 @@
-#include "ui/feedback.h"
+// Opening a target with the desktop and composing the feedback mail, by link or by composer.
+#include "ui/platform/feedback.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "scornsmith/build_config.h"
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 namespace scornsmith {
 namespace {

@@ -1,5 +1,5 @@
 // Opening files and addresses through GIO's handler lookup, and composing mail with xdg-email.
-#include "ui/desktop_launch.h"
+#include "ui/platform/desktop_launch.h"
 
 #include <gio/gio.h>
 #include <spawn.h>

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "scornsmith/build_config.h"
-#include "ui/main_app.h"
+#include "ui/windows/main_app.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "ui/about_dialog.h"
+// The About box: its controls made from the layout table, its texts, and its three buttons.
+#include "ui/windows/about_dialog.h"
 
 #include <wx/button.h>
 #include <wx/statbmp.h>
@@ -9,13 +10,13 @@
 #include <array>
 
 #include "scornsmith/build_config.h"
-#include "ui/accessibility.h"
-#include "ui/feedback.h"
+#include "ui/platform/accessibility.h"
+#include "ui/platform/feedback.h"
 #include "ui/layout/layout.h"
-#include "ui/native_controls.h"
-#include "ui/platform.h"
-#include "ui/read_only_text.h"
-#include "ui/wx_text.h"
+#include "ui/platform/native_controls.h"
+#include "ui/platform/platform.h"
+#include "ui/controls/read_only_text.h"
+#include "ui/controls/wx_text.h"
 
 namespace scornsmith {
 namespace {

@@ -1,9 +1,10 @@
-#include "ui/about_box.h"
+// Opening the About box over the main window with the program's own name, version and icon.
+#include "ui/windows/about_box.h"
 
 #include "scornsmith/build_config.h"
-#include "ui/about_dialog.h"
-#include "ui/images.h"
-#include "ui/main_dialog.h"
+#include "ui/windows/about_dialog.h"
+#include "ui/controls/images.h"
+#include "ui/windows/main_dialog.h"
 
 namespace scornsmith {
 
