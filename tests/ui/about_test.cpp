@@ -28,10 +28,10 @@
 
 #include "scornsmith/build_config.h"
 #include "support/recording_platform.h"
-#include "ui/windows/about_dialog.h"
+#include "ui/controls/wx_text.h"
 #include "ui/platform/desktop_launch.h"
 #include "ui/platform/feedback.h"
-#include "ui/controls/wx_text.h"
+#include "ui/windows/about_dialog.h"
 
 extern char** environ;
 

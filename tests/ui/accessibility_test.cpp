@@ -12,10 +12,10 @@
 
 #include "real_input.h"
 #include "screen_probe.h"
-#include "ui/windows/about_box.h"
-#include "ui/windows/about_dialog.h"
 #include "ui/controls/images.h"
 #include "ui/controls/up_down_button.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/about_dialog.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {

@@ -13,9 +13,9 @@
 #include <filesystem>
 
 #include "screen_probe.h"
+#include "ui/controls/images.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/about_dialog.h"
-#include "ui/controls/images.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "screen_probe.h"
-#include "ui/windows/about_dialog.h"
 #include "ui/controls/images.h"
 #include "ui/layout/layout.h"
+#include "ui/windows/about_dialog.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {

@@ -5,8 +5,8 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
-#include "ui/platform/accessibility.h"
 #include "ui/controls/up_down_button.h"
+#include "ui/platform/accessibility.h"
 
 namespace scornsmith {
 namespace {

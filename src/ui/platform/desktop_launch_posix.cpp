@@ -1,6 +1,4 @@
 // Opening files and addresses through GIO's handler lookup, and composing mail with xdg-email.
-#include "ui/platform/desktop_launch.h"
-
 #include <gio/gio.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "data/code_page.h"
+#include "ui/platform/desktop_launch.h"
 
 extern char** environ;
 

@@ -10,9 +10,9 @@
 #endif
 #include <wx/utils.h>
 
+#include "ui/controls/wx_text.h"
 #include "ui/platform/accessibility.h"
 #include "ui/platform/desktop_launch.h"
-#include "ui/controls/wx_text.h"
 
 namespace scornsmith {
 

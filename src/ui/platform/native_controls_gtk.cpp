@@ -8,8 +8,8 @@
 #include <string>
 
 #include "data/code_page.h"
-#include "ui/platform/native_controls.h"
 #include "ui/controls/wx_text.h"
+#include "ui/platform/native_controls.h"
 
 namespace scornsmith {
 namespace {

@@ -2,8 +2,8 @@
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 
-#include "ui/platform/native_controls.h"
 #include "ui/controls/wx_text.h"
+#include "ui/platform/native_controls.h"
 
 namespace scornsmith {
 

@@ -2,8 +2,8 @@
 #include "ui/windows/about_box.h"
 
 #include "scornsmith/build_config.h"
-#include "ui/windows/about_dialog.h"
 #include "ui/controls/images.h"
+#include "ui/windows/about_dialog.h"
 #include "ui/windows/main_dialog.h"
 
 namespace scornsmith {

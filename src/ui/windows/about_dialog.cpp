@@ -10,13 +10,13 @@
 #include <array>
 
 #include "scornsmith/build_config.h"
-#include "ui/platform/accessibility.h"
-#include "ui/platform/feedback.h"
-#include "ui/layout/layout.h"
-#include "ui/platform/native_controls.h"
-#include "ui/platform/platform.h"
 #include "ui/controls/read_only_text.h"
 #include "ui/controls/wx_text.h"
+#include "ui/layout/layout.h"
+#include "ui/platform/accessibility.h"
+#include "ui/platform/feedback.h"
+#include "ui/platform/native_controls.h"
+#include "ui/platform/platform.h"
 
 namespace scornsmith {
 namespace {

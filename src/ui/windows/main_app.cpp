@@ -3,9 +3,9 @@
 
 #include "data/insult_data.h"
 #include "settings/profile_settings.h"
+#include "ui/platform/platform.h"
 #include "ui/windows/about_box.h"
 #include "ui/windows/main_dialog.h"
-#include "ui/platform/platform.h"
 
 namespace scornsmith {
 namespace {

@@ -19,15 +19,15 @@
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
-#include "ui/windows/about_dialog.h"
-#include "ui/platform/accessibility.h"
 #include "ui/controls/images.h"
+#include "ui/controls/read_only_text.h"
+#include "ui/controls/wx_text.h"
 #include "ui/layout/layout.h"
+#include "ui/platform/accessibility.h"
 #include "ui/platform/native_controls.h"
 #include "ui/platform/platform.h"
-#include "ui/controls/read_only_text.h"
 #include "ui/platform/window_menu.h"
-#include "ui/controls/wx_text.h"
+#include "ui/windows/about_dialog.h"
 
 namespace scornsmith {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/insult_engine.h"
-#include "ui/windows/options_panel.h"
 #include "ui/controls/tooltip_table.h"
+#include "ui/windows/options_panel.h"
 
 class wxButton;
 class wxNotebook;

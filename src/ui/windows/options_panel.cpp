@@ -15,12 +15,12 @@
 #include "engine/style.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
-#include "ui/platform/accessibility.h"
+#include "ui/controls/wx_text.h"
 #include "ui/layout/layout.h"
-#include "ui/windows/main_dialog.h"
+#include "ui/platform/accessibility.h"
 #include "ui/platform/native_controls.h"
 #include "ui/platform/platform.h"
-#include "ui/controls/wx_text.h"
+#include "ui/windows/main_dialog.h"
 
 namespace scornsmith {
 namespace {
