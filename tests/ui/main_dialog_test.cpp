@@ -8,10 +8,10 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/tooltip.h>
-#include <wx/uiaction.h>
 
 #include <filesystem>
 
+#include "real_input.h"
 #include "screen_probe.h"
 #include "ui/controls/images.h"
 #include "ui/windows/about_box.h"
@@ -310,8 +310,10 @@ TEST_F(MainDialogTest, AboutOpensFromTheButtonAndFromTheWindowMenu) {
 }
 
 TEST_F(MainDialogTest, RightClickOffersAboutExceptInTheTextBoxes) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   WriteDataFile();
   MainDialog& w = Open();
+  PointAt(&w, wxPoint(2, 2));
   Click(Main().more);
   w.Raise();
   Pump();
@@ -327,7 +329,7 @@ TEST_F(MainDialogTest, RightClickOffersAboutExceptInTheTextBoxes) {
   // A popup menu runs its own loop until the user leaves it with Escape. Where no menu opens,
   // the Escape closes the window, so the count field, whose own menu may not show here, is last.
   wxTimer leave;
-  leave.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+  leave.Bind(wxEVT_TIMER, [](wxTimerEvent&) { PressKeys("Escape"); });
   struct Case {
     const char* name;
     wxWindow* control;
@@ -341,11 +343,9 @@ TEST_F(MainDialogTest, RightClickOffersAboutExceptInTheTextBoxes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     opened.clear();
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(c.control->ClientToScreen(wxPoint(5, 5)));
-    Pump();
-    leave.Start(300);
-    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    PointAt(c.control, wxPoint(5, 5));
+    leave.Start(300, wxTIMER_ONE_SHOT);
+    ClickAt(c.control, wxPoint(5, 5), 3);
     PumpUntil([] { return false; }, std::chrono::milliseconds(500));
     leave.Stop();
     EXPECT_EQ(opened, c.menus);
@@ -376,33 +376,35 @@ TEST_F(MainDialogTest, TheProgramsAboutOpenerRunsTheAboutBoxOverTheWindow) {
 }
 
 TEST_F(MainDialogTest, KeyboardMnemonicsPressTheirButtons) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   WriteDataFile();
   MainDialog& w = Open();
+  PointAt(&w, wxPoint(2, 2));
   w.Raise();
   w.Controls().about->SetFocus();
   Pump();
-  wxUIActionSimulator keys;
-  keys.Char('a', wxMOD_ALT);  // "&Again please!"
+  PressKeys("alt+a");  // "&Again please!"
   ASSERT_TRUE(PumpUntil([&] { return w.Engine().HistorySize() == 2; }));
-  keys.Char('e', wxMOD_ALT);  // "Mor&e >>"
+  PressKeys("alt+e");  // "Mor&e >>"
   EXPECT_TRUE(PumpUntil([&] { return Panel().IsShown(); }));
-  keys.Char('b', wxMOD_ALT);  // "A&bout"
+  PressKeys("alt+b");  // "A&bout"
   EXPECT_TRUE(PumpUntil([&] { return aboutOpened == 1; }));
 }
 
 TEST_F(MainDialogTest, EnterPressesAFocusedButtonAndElseClosesTheWindowAsEscapeDoes) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   WriteDataFile();
   MainDialog& w = Open();
+  PointAt(&w, wxPoint(2, 2));
   w.Raise();
-  wxUIActionSimulator keys;
   w.Controls().again->SetFocus();
   Pump();
-  keys.Char(WXK_RETURN);
+  PressKeys("Return");
   ASSERT_TRUE(PumpUntil([&] { return w.Engine().HistorySize() == 2; }));
   EXPECT_TRUE(w.IsShown());
   w.OutputBox()->SetFocus();
   Pump();
-  keys.Char(WXK_RETURN);
+  PressKeys("Return");
   EXPECT_TRUE(PumpUntil([&] { return !w.IsShown(); }));
   EXPECT_EQ(w.GetReturnCode(), wxID_OK);
   EXPECT_EQ(w.Engine().HistorySize(), 2);
@@ -411,19 +413,21 @@ TEST_F(MainDialogTest, EnterPressesAFocusedButtonAndElseClosesTheWindowAsEscapeD
   w.Raise();
   w.Controls().again->SetFocus();
   Pump();
-  keys.Char(WXK_ESCAPE);
+  PressKeys("Escape");
   EXPECT_TRUE(PumpUntil([&] { return !w.IsShown(); }));
   EXPECT_EQ(w.GetReturnCode(), wxID_CANCEL);
 }
 
 TEST_F(MainDialogTest, HelpKeyOpensTheDocumentationAsTheAboutBoxDoes) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   WriteDataFile();
   MainDialog& w = Open();
+  PointAt(&w, wxPoint(2, 2));
   w.Raise();
   w.Controls().again->SetFocus();
   Pump();
   platform.canOpen = [](const std::string& target) { return target == "ReadMe.htm"; };
-  wxUIActionSimulator().Char(WXK_F1);
+  PressKeys("F1");
   ASSERT_TRUE(PumpUntil([&] { return platform.opened.size() == 3; }));
   EXPECT_EQ(platform.opened,
             (std::vector<std::string>{"Scornsmith.html", "ReadMe.html", "ReadMe.htm"}));
@@ -431,7 +435,7 @@ TEST_F(MainDialogTest, HelpKeyOpensTheDocumentationAsTheAboutBoxDoes) {
 
   platform.opened.clear();
   platform.canOpen = [](const std::string&) { return false; };
-  wxUIActionSimulator().Char(WXK_F1);
+  PressKeys("F1");
   ASSERT_TRUE(PumpUntil([&] { return !platform.messages.empty(); }));
   EXPECT_EQ(platform.messages, std::vector<std::string>{kNoDocumentationMessage});
   EXPECT_EQ(platform.opened.size(), 4u);

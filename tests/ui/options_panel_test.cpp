@@ -8,11 +8,11 @@
 #include <wx/dataobj.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <map>
 #include <sstream>
 
+#include "real_input.h"
 #include "settings/profile_settings.h"
 #include "ui/controls/images.h"
 #include "window_test.h"
@@ -199,16 +199,17 @@ TEST_F(OptionsPanelTest, CountFieldMessagesStopTheExchangeAtTheCount) {
 }
 
 TEST_F(OptionsPanelTest, CountFieldRefusesTypedNonDigitsButTakesAPaste) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   MainDialog& w = Open();
   Click(Main().more);
   w.Raise();
+  PointAt(&w, wxPoint(2, 2));
   wxTextCtrl* field = Panel().Controls().countField;
   field->SetFocus();
   field->SetInsertionPointEnd();
   Pump();
-  wxUIActionSimulator keys;
   // Letters and signs typed with Shift are refused like the unshifted ones.
-  keys.Text("A+x!2");
+  PressKeys("shift+a plus x exclam 2");
   ASSERT_TRUE(PumpUntil([&] { return field->GetValue().EndsWith("2"); })) << field->GetValue();
   EXPECT_EQ(field->GetValue().ToStdString(), "12");
   EXPECT_TRUE(platform.messages.empty());
@@ -220,7 +221,7 @@ TEST_F(OptionsPanelTest, CountFieldRefusesTypedNonDigitsButTakesAPaste) {
     wxTheClipboard->SetData(new wxTextDataObject("x"));
   }
   field->SetInsertionPointEnd();
-  keys.Char('v', wxMOD_CONTROL);
+  PressKeys("ctrl+v");
   ASSERT_TRUE(PumpUntil([&] { return !platform.messages.empty(); }));
   EXPECT_EQ(field->GetValue().ToStdString(), "12x");
   EXPECT_EQ(platform.messages, std::vector<std::string>{"Please enter an integer."});

@@ -15,6 +15,7 @@
 
 #include "data/insult_data.h"
 #include "settings/profile_settings.h"
+#include "support/platform.h"
 
 namespace scornsmith::testing {
 
@@ -41,11 +42,11 @@ WindowTest::WindowTest() {
   config = root / "config";
   fs::create_directories(work);
   fs::create_directories(config);
-  if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
+  if (const char* old = std::getenv(kConfigurationVariable)) {
     hadConfig = true;
     previousConfig = old;
   }
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  SetEnvironment(kConfigurationVariable, config);
   inWork = std::make_unique<CurrentDirectory>(work);
   scope = std::make_unique<PlatformScope>(platform);
 }
@@ -54,11 +55,7 @@ WindowTest::~WindowTest() {
   Close();
   scope.reset();
   inWork.reset();
-  if (hadConfig) {
-    setenv("XDG_CONFIG_HOME", previousConfig.c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
-  }
+  SetEnvironment(kConfigurationVariable, hadConfig ? previousConfig.c_str() : nullptr);
 }
 
 void WindowTest::WriteDataFile(const ListSizes& sizes) {

@@ -11,6 +11,8 @@
 #include <wx/textctrl.h>
 
 #include <charconv>
+#include <string>
+#include <string_view>
 
 #include "engine/style.h"
 #include "settings/profile_keys.h"
@@ -47,10 +49,12 @@ constexpr const char* kLevels[] = {"Lets not get too offensive, Ok?",
 constexpr char kCountTip[] = "Number of insults to generate each time";
 
 std::string RangeMessage(long minimum, long maximum) {
-  std::string text = kRangeTemplate;
-  text.replace(text.find("%1"), 2, std::to_string(minimum));
-  text.replace(text.find("%2"), 2, std::to_string(maximum));
-  return text;
+  const std::string_view layout = kRangeTemplate;
+  const std::size_t first = layout.find("%1");
+  const std::size_t second = layout.find("%2");
+  return std::string(layout.substr(0, first)) + std::to_string(minimum) +
+         std::string(layout.substr(first + 2, second - first - 2)) + std::to_string(maximum) +
+         std::string(layout.substr(second + 2));
 }
 
 // Lets only digits and editing keys through, as a digits-only edit does; pasting still works.
