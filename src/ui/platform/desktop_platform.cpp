@@ -1,4 +1,3 @@
-// The real desktop's platform: wx message boxes, the clipboard, the wait cursor and launching.
 #include "ui/platform/desktop_platform.h"
 
 #include <wx/app.h>
@@ -13,6 +12,7 @@
 #include "ui/controls/wx_text.h"
 #include "ui/platform/accessibility.h"
 #include "ui/platform/desktop_launch.h"
+#include "ui/platform/send_mail.h"
 
 namespace scornsmith {
 
@@ -43,10 +43,9 @@ bool DesktopPlatform::OpenWithDefaultHandler(const std::string& target) {
   return scornsmith::OpenWithDefaultHandler(target);
 }
 
-bool DesktopPlatform::MailComposerAvailable() { return scornsmith::MailComposerAvailable(); }
-
-bool DesktopPlatform::ComposeMail(const std::string& address, const std::string& subject) {
-  return scornsmith::ComposeMail(address, subject);
+MailResult DesktopPlatform::SendMail(const std::string& recipient, const std::string& subject,
+                                     const char* body, bool interactive) {
+  return scornsmith::SendMail(recipient, subject, body, interactive);
 }
 
 void DesktopPlatform::BeginWaitCursor() { wxBeginBusyCursor(); }
