@@ -1,7 +1,8 @@
 // The screen probe on Windows (and wine): a tooltip is a window of the tooltip class, a text box
 // an edit control that counts its displayed lines itself.
-#include <commctrl.h>
 #include <windows.h>
+// After windows.h, which it does not include itself.
+#include <commctrl.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
