@@ -62,3 +62,465 @@ export class Engine {
 export async function openEngine(options = {}) {
   return new Engine(await ScornsmithEngine(options));
 }
+
+// ---------------------------------------------------------------------------------------------
+// The page: the main window's parts and rules.
+
+const kStyleNames = ['arabian', 'shakespearean', 'modern'];
+const kStyleTitles = ['Arabian', 'Shakespearean', 'Modern'];
+const kPictures = [
+  {src: 'arabian.svg', width: 87, height: 150},
+  {src: 'shakespearean.svg', width: 123, height: 157},
+  {src: 'modern.svg', width: 104, height: 83},
+];
+const kModernStyle = 2;
+const kModernLevel = 1;
+const kCountMin = 1;
+const kCountMax = 500;
+const kCannotGoBack = 1;
+const kCannotGoForward = 2;
+
+const kNotANumber = 'Please enter an integer.';
+const kOutOfRange = `Please enter an integer between ${kCountMin} and ${kCountMax}.`;
+const kModernWarning =
+    'Whilst Scornsmith draws the line at downright obscenity and racial slurs, \n' +
+    'some of the content is certainly not Politically Correct. \n' +
+    'You have elected to enable features of Scornsmith that some people \n' +
+    'have been offended by, namely the modern style of insult.\n' +
+    'If you find this option upsets you then you can easily turn it off again, \n' +
+    'or stop using the program entirely.  You have been warned.';
+const kNotice =
+    '\n\nScornsmith may be used, copied and passed on freely, as long as this notice and the ' +
+    'documentation go with it unchanged. It comes with no warranty of any kind: you use it at ' +
+    'your own risk, and its authors answer for no damage it may cause, wounded pride ' +
+    'included.\n\nThe insults are meant in fun. Their words come from the data file ' +
+    'insultdata.dat, which you can replace with word lists of your own; the documentation ' +
+    'tells how.';
+
+// The options, kept in the browser's local storage under the profile file's keys, as decimal
+// integer text, each read with its default when absent.
+const storage = {
+  read(key, fallback) {
+    let text = null;
+    try {
+      text = localStorage.getItem(key);
+    } catch {
+      // Storage refused (a private window, say): the defaults hold.
+    }
+    if (text === null) return fallback;
+    return (parseInt(text, 10) || 0) | 0;
+  },
+  write(key, value) {
+    try {
+      localStorage.setItem(key, String(value));
+    } catch {
+      // As on the desktop, a write that fails is not acted upon.
+    }
+  },
+};
+
+// The count field's text as the window reads it: a whole decimal number that fits 16 bits, or
+// null for anything else.
+function parseCount(text) {
+  if (!/^[ \t]*[+-]?\d+[ \t]*$/.test(text)) return null;
+  const value = Number(text);
+  return value >= -32768 && value <= 32767 ? value : null;
+}
+
+function randomSeed() {
+  return crypto.getRandomValues(new Uint32Array(1))[0];
+}
+
+// A link's style, seed and count: "#STYLE", "#STYLE/SEED" or "#STYLE/SEED/COUNT", style names
+// as the command line takes them in any case, an empty seed drawn at random. Null for anything
+// else.
+function parseLink(hash) {
+  const match = /^#([A-Za-z]+)(?:\/(\d*)(?:\/(\d+))?)?$/.exec(hash);
+  if (!match) return null;
+  const style = kStyleNames.indexOf(match[1].toLowerCase());
+  const seed = match[2] ? Number(match[2]) : null;
+  const count = match[3] ? Number(match[3]) : null;
+  if (style < 0 || (seed !== null && seed > 0xFFFFFFFF) ||
+      (count !== null && (count < 1 || count > 32767))) {
+    return null;
+  }
+  return {style, seed, count};
+}
+
+class Page {
+  constructor(engine) {
+    this.engine = engine;
+    this.element = (id) => document.getElementById(id);
+    this.shownText = '';
+    this.settings = document.body.dataset;
+    this.messageQueue = Promise.resolve();
+  }
+
+  start() {
+    const $ = this.element;
+    this.tabs = [0, 1, 2].map((i) => $(`tab-${i}`));
+    this.readOptions();
+    this.tabs.forEach((tab, i) => {
+      tab.addEventListener('click', () => this.selectTab(i));
+      tab.addEventListener('keydown', (event) => this.onTabKey(event, i));
+    });
+    $('back').addEventListener('click', () => this.step(() => this.engine.back()));
+    $('forward').addEventListener('click', () => this.step(() => this.engine.forward()));
+    $('again').addEventListener('click', () => this.onAgain());
+    $('copy').addEventListener('click', () => this.copy(this.shownText, 'Text copied'));
+    $('link').addEventListener('click', () => this.copyLink());
+    $('more').addEventListener('click', () => this.moreOrLess());
+    $('about').addEventListener('click', () => this.showAbout());
+    $('count').addEventListener('input', () => this.onCountChanged());
+    $('caps').addEventListener('change', () => this.saveOptions());
+    $('level').addEventListener('change', () => this.onLevelChanged());
+    $('tooltips').addEventListener('change', () => this.onTooltipsToggled());
+    $('default-tab').addEventListener('click', () => storage.write('tab', this.selected));
+    $('data-file').addEventListener('change', (event) => {
+      if (event.target.files[0]) this.openDataFile(event.target.files[0]);
+      event.target.value = '';
+    });
+    this.acceptDrops();
+    this.fillAbout();
+    window.addEventListener('hashchange', () => this.followLink());
+
+    this.refreshModernTab();
+    let tab = storage.read('tab', 0);
+    if (tab < 0 || tab >= this.tabCount()) tab = 0;
+    this.selected = tab;
+    this.markSelectedTab();
+    this.activateTooltips();
+    if (!this.followLink()) this.showStyle();
+  }
+
+  // The options as the panel reads them: count, capitalise, level, tooltips.
+  readOptions() {
+    const $ = this.element;
+    this.count = (storage.read('num', 1) << 16) >> 16;
+    $('count').value = String(this.count);
+    this.capitalise = storage.read('caps', 1);
+    $('caps').checked = this.capitalise !== 0;
+    this.level = storage.read('level', 0);
+    $('level').selectedIndex = this.level === 0 || this.level === 1 ? this.level : -1;
+    this.tooltips = storage.read('tooltips', 1);
+    $('tooltips').checked = this.tooltips !== 0;
+  }
+
+  // Reads the controls into the options; the count's message when the field holds a bad value,
+  // which then leaves the other options unread, as the window's exchange does.
+  exchange() {
+    const $ = this.element;
+    const field = $('count');
+    const count = parseCount(field.value);
+    let problem = '';
+    if (count === null) {
+      problem = kNotANumber;
+    } else {
+      this.count = count;
+      if (count < kCountMin || count > kCountMax) problem = kOutOfRange;
+    }
+    $('count-error').textContent = problem;
+    field.setAttribute('aria-invalid', problem ? 'true' : 'false');
+    if (problem) return problem;
+    this.capitalise = $('caps').checked ? 1 : 0;
+    this.level = $('level').selectedIndex;
+    this.tooltips = $('tooltips').checked ? 1 : 0;
+    return '';
+  }
+
+  saveOptions() {
+    this.exchange();
+    storage.write('num', this.count);
+    storage.write('caps', this.capitalise);
+    storage.write('level', this.level);
+    storage.write('tooltips', this.tooltips);
+  }
+
+  onCountChanged() { this.saveOptions(); }
+
+  async onLevelChanged() {
+    this.exchange();
+    if (this.level === kModernLevel) await this.showMessage(kModernWarning);
+    this.refreshModernTab();
+    this.saveOptions();
+  }
+
+  onTooltipsToggled() {
+    this.exchange();
+    this.activateTooltips();
+    storage.write('tooltips', this.tooltips);
+  }
+
+  // Tooltips are the controls' titles, there while the option is on.
+  activateTooltips() {
+    for (const control of document.querySelectorAll('[data-tip]')) {
+      if (this.tooltips) control.title = control.dataset.tip;
+      else control.removeAttribute('title');
+    }
+  }
+
+  tabCount() { return this.tabs[kModernStyle].hidden ? 2 : 3; }
+
+  refreshModernTab() {
+    const modern = this.tabs[kModernStyle];
+    if (this.level === kModernLevel && modern.hidden) {
+      modern.hidden = false;
+    } else if (this.level === 0 && !modern.hidden) {
+      modern.hidden = true;
+      if (this.selected === kModernStyle) {
+        const hadFocus = document.activeElement === modern;
+        this.selected = 0;
+        this.markSelectedTab();
+        this.showStyle();
+        if (hadFocus) this.tabs[0].focus();
+      }
+    }
+  }
+
+  markSelectedTab() {
+    this.tabs.forEach((tab, i) => {
+      tab.setAttribute('aria-selected', i === this.selected ? 'true' : 'false');
+      tab.tabIndex = i === this.selected ? 0 : -1;
+    });
+    this.element('page').setAttribute('aria-labelledby', `tab-${this.selected}`);
+  }
+
+  selectTab(index) {
+    if (index === this.selected) return;
+    this.selected = index;
+    this.markSelectedTab();
+    this.showStyle();
+  }
+
+  // The tab pattern: the arrow keys, Home and End move to another tab and select it.
+  onTabKey(event, index) {
+    const count = this.tabCount();
+    const moves = {ArrowRight: index + 1, ArrowLeft: index - 1 + count, Home: 0, End: count - 1};
+    if (!(event.key in moves)) return;
+    event.preventDefault();
+    const next = moves[event.key] % count;
+    this.selectTab(next);
+    this.tabs[next].focus();
+  }
+
+  showStyle() {
+    const $ = this.element;
+    const style = this.selected;
+    const picture = $('picture');
+    Object.assign(picture, kPictures[style]);
+    picture.alt = `Picture of the ${kStyleTitles[style]} style`;
+    this.engine.setStyle(style);
+    $('label').textContent = this.engine.combinationLabel();
+    if (this.engine.historySize() !== 0) {
+      this.shownText = this.engine.currentText();
+      this.showText(false);
+    } else {
+      this.showText(true);
+    }
+  }
+
+  // Shows the shown text, after composing a new one when generate is true (from seed, or a
+  // drawn one, and count when given, else the option's).
+  showText(generate, seed = null, count = null) {
+    const $ = this.element;
+    const problem = this.exchange();
+    if (generate) {
+      this.shownText = this.engine.generate(seed ?? randomSeed(), count ?? this.count,
+                                            this.capitalise === 1);
+    }
+    const box = $('insult');
+    box.value = this.shownText;
+    box.scrollTop = (count ?? this.count) > 6 ? box.scrollHeight : 0;
+    this.updateHistoryButtons();
+    $('announce').textContent = this.shownText;
+    return problem;
+  }
+
+  async onAgain() {
+    const problem = this.exchange();
+    if (problem) await this.showMessage(problem);
+    this.showText(true);
+  }
+
+  step(move) {
+    this.shownText = move();
+    this.showText(false);
+  }
+
+  // A button that loses its use while it has the focus hands the focus to its partner, or to
+  // "Again please!" when neither can step.
+  updateHistoryButtons() {
+    const $ = this.element;
+    const state = this.engine.historyState();
+    const back = $('back');
+    const forward = $('forward');
+    const focused = document.activeElement;
+    back.disabled = (state & kCannotGoBack) !== 0;
+    forward.disabled = (state & kCannotGoForward) !== 0;
+    if (focused === back || focused === forward) {
+      if (!focused.disabled) return;
+      const partner = focused === back ? forward : back;
+      (partner.disabled ? $('again') : partner).focus();
+    }
+  }
+
+  moreOrLess() {
+    const $ = this.element;
+    const options = $('options');
+    const more = $('more');
+    if (!options.hidden && options.contains(document.activeElement)) more.focus();
+    options.hidden = !options.hidden;
+    more.innerHTML = options.hidden ? 'Mor<u>e</u> &gt;&gt;' : 'L<u>e</u>ss &lt;&lt;';
+    more.setAttribute('aria-expanded', options.hidden ? 'false' : 'true');
+  }
+
+  link() {
+    const run = this.engine.currentRun();
+    if (!run) return null;
+    const base = location.href.replace(/#.*$/, '');
+    return `${base}#${kStyleNames[this.selected]}/${run.seed}/${run.count}`;
+  }
+
+  copyLink() {
+    const link = this.link();
+    if (link) this.copy(link, `Link copied: ${link}`);
+  }
+
+  async copy(text, done) {
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch {
+      // Without the Clipboard API (a page from file:// in some browsers), the older way.
+      const scratch = document.createElement('textarea');
+      scratch.value = text;
+      document.body.append(scratch);
+      scratch.select();
+      document.execCommand('copy');
+      scratch.remove();
+      this.element('copy').focus();
+    }
+    this.element('announce').textContent = done;
+  }
+
+  // Shows the text the address names, after the level's warning for a Modern one where the level
+  // does not offer Modern yet. False when the address names none.
+  followLink() {
+    const link = parseLink(location.hash);
+    if (!link) return false;
+    const show = () => {
+      this.selected = link.style;
+      this.markSelectedTab();
+      this.engine.setStyle(link.style);
+      this.element('label').textContent = this.engine.combinationLabel();
+      const picture = this.element('picture');
+      Object.assign(picture, kPictures[link.style]);
+      picture.alt = `Picture of the ${kStyleTitles[link.style]} style`;
+      this.showText(true, link.seed, link.count);
+    };
+    if (link.style === kModernStyle && this.level !== kModernLevel) {
+      this.showMessage(kModernWarning).then(() => {
+        this.element('level').selectedIndex = kModernLevel;
+        this.level = kModernLevel;
+        this.refreshModernTab();
+        this.saveOptions();
+        show();
+      });
+      // Until the warning is read, the page shows what it would without the link.
+      this.showStyle();
+    } else {
+      show();
+    }
+    return true;
+  }
+
+  // A modal message with an OK button, as the desktop's message boxes; resolves when it is
+  // dismissed, the focus back where it was. Messages wait for the one shown before.
+  showMessage(text) {
+    const show = () => new Promise((resolve) => {
+      const dialog = this.element('message');
+      const returnTo = document.activeElement;
+      this.element('message-text').textContent = text;
+      dialog.addEventListener('close', () => {
+        if (returnTo && returnTo.isConnected && !returnTo.disabled) returnTo.focus();
+        resolve();
+      }, {once: true});
+      dialog.showModal();
+      this.element('message-ok').focus();
+    });
+    this.messageQueue = this.messageQueue.then(show);
+    return this.messageQueue;
+  }
+
+  fillAbout() {
+    const $ = this.element;
+    const version = this.settings.version;
+    const description =
+        'Scornsmith is a silly little program that generates insults for you in either an ' +
+        'Arabian, a Shakespearean or a modern style. It then copies them into the clipboard so ' +
+        'that you can paste them wherever you deem appropriate.\n\nBe sure to check ' +
+        `${this.settings.programPageAddress} for the latest version of both the program and ` +
+        'the data file';
+    $('about-text').value = description + kNotice;
+    $('visit').href = this.settings.webPageAddress;
+    const subject = encodeURIComponent(`Feedback: Scornsmith ${version}`);
+    $('mail').href = `mailto:${this.settings.feedbackAddress}?subject=${subject}`;
+  }
+
+  showAbout() {
+    const dialog = this.element('about-box');
+    const returnTo = document.activeElement;
+    dialog.addEventListener('close', () => returnTo.focus(), {once: true});
+    dialog.showModal();
+    this.element('about-ok').focus();
+  }
+
+  acceptDrops() {
+    const body = document.body;
+    body.addEventListener('dragover', (event) => {
+      if (![...event.dataTransfer.types].includes('Files')) return;
+      event.preventDefault();
+      body.classList.add('dropping');
+    });
+    body.addEventListener('dragleave', () => body.classList.remove('dropping'));
+    body.addEventListener('drop', (event) => {
+      body.classList.remove('dropping');
+      const file = event.dataTransfer.files[0];
+      if (!file) return;
+      event.preventDefault();
+      this.openDataFile(file);
+    });
+  }
+
+  // Loads the user's data file; a refused one gets the window's message and the page keeps the
+  // lists it had.
+  async openDataFile(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const outcome = this.engine.load(file.name, bytes);
+    if (outcome.result !== 0) {
+      await this.showMessage(outcome.message);
+      return;
+    }
+    this.element('announce').textContent = `${file.name} loaded`;
+    this.showStyle();
+  }
+}
+
+// The bytes of the site's data file; null when there is none.
+async function fetchData() {
+  try {
+    const response = await fetch('insultdata.dat');
+    return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
+  } catch {
+    return null;
+  }
+}
+
+async function startPage() {
+  const [engine, data] = await Promise.all([openEngine(), fetchData()]);
+  const page = new Page(engine);
+  const outcome = engine.load('insultdata.dat', data);
+  page.start();
+  if (outcome.result !== 0) page.showMessage(outcome.message);
+}
+
+if (typeof document !== 'undefined') startPage();
