@@ -471,6 +471,7 @@ class Page {
     const returnTo = document.activeElement;
     dialog.addEventListener('close', () => returnTo.focus(), {once: true});
     dialog.showModal();
+    this.element('about-text').scrollTop = 0;
     this.element('about-ok').focus();
   }
 
@@ -500,8 +501,8 @@ class Page {
       await this.showMessage(outcome.message);
       return;
     }
-    this.element('announce').textContent = `${file.name} loaded`;
     this.showStyle();
+    this.element('announce').textContent = `${file.name} loaded\n${this.shownText}`;
   }
 }
 
