@@ -38,9 +38,9 @@ void BM_Generate(benchmark::State& state) {
   auto generator = std::make_unique<Generator>(Store());
   std::size_t historyBytes = 0;
   std::size_t textBytes = 0;
-  scornsmith::SeedRandom(1);
+  scornsmith::RandomState random(1);
   for (auto _ : state) {
-    const std::string text = generator->Generate(count, true);
+    const std::string text = generator->Generate(count, true, random);
     benchmark::DoNotOptimize(text.data());
     textBytes = text.size();
     historyBytes += text.size();

@@ -12,7 +12,6 @@
 #include <sstream>
 
 #include "cli/system.h"
-#include "data/code_page.h"
 #include "data/insult_data.h"
 #include "scornsmith/build_config.h"
 
@@ -90,14 +89,6 @@ void RequireDataFile(const std::string& path) {
   if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
     throw CommandError(path + ": not a regular file, so not a data file");
   }
-}
-
-std::string WithoutControls(std::string_view text) {
-  std::string shown(text);
-  for (char& c : shown) {
-    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
-  }
-  return shown;
 }
 
 CommandError ObsoleteDataFile(const std::string& name) {

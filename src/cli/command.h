@@ -47,10 +47,6 @@ std::string ReadWholeFile(const std::string& path);
 // FIFO, a device), which no data file can be; a missing file is left to the load to report.
 void RequireDataFile(const std::string& path);
 
-// Text from a data file made fit for a terminal: every control character but the line end
-// becomes '?', so that no word can send an escape sequence.
-std::string WithoutControls(std::string_view text);
-
 // The failure for a data file of another format version than the current one; name is the file
 // as the user knows it.
 CommandError ObsoleteDataFile(const std::string& name);

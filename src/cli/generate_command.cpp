@@ -8,18 +8,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "cli/insult_writer.h"
 #include "cli/option_parser.h"
+#include "cli/output_block.h"
 #include "cli/system.h"
 #include "cli/usage.h"
 #include "data/data_file_location.h"
 #include "engine/combination_label.h"
 #include "engine/insult_engine.h"
-#include "engine/random.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
 
@@ -121,14 +120,12 @@ void Load(InsultEngine& engine, const std::string& given) {
 
 // A slot without words would print "????"; the data file is then unfit for this style.
 void RequireWords(const InsultEngine& engine, StyleIndex style, const std::string& given) {
-  const auto& lists = engine.Generator(style)->SlotLists();
-  for (std::size_t slot = 0; slot < lists.size(); ++slot) {
-    if (lists[slot].empty()) {
-      const std::string name = given == kStandardStream ? "standard input" : LocateDataFile(given);
-      throw CommandError(name + ": no words for slot " + std::to_string(slot + 1) + " of " +
-                         std::to_string(lists.size()) + " of the " + kStyles[style].keys.name +
-                         " style");
-    }
+  const InsultGenerator& generator = *engine.Generator(style);
+  if (const auto slot = generator.FirstEmptySlot()) {
+    const std::string name = given == kStandardStream ? "standard input" : LocateDataFile(given);
+    throw CommandError(name + ": no words for slot " + std::to_string(*slot + 1) + " of " +
+                       std::to_string(generator.SlotCount()) + " of the " +
+                       kStyles[style].keys.name + " style");
   }
 }
 
@@ -207,20 +204,19 @@ int RunGenerate(Arguments args) {
     WriteStandardOutput(FormatCombinationLabel(engine.CombinationCount()) + "\n");
     return 0;
   }
-  // A style drawn for each insult is one of those the user may see.
-  std::vector<StyleIndex> used = {options.style};
-  if (options.randomStyle) {
-    used = {kArabianStyle, kShakespeareanStyle};
-    if (modernAllowed) used.push_back(kModernStyle);
+  ComposeRequest request;
+  request.style = options.randomStyle ? std::nullopt : std::optional<StyleIndex>(options.style);
+  request.modernAllowed = modernAllowed;
+  request.count = options.count;
+  request.capitalise = options.capitalise;
+  const std::span<const StyleIndex> single(&options.style, 1);
+  for (const StyleIndex style : request.style ? single : DrawnStyles(modernAllowed)) {
+    RequireWords(engine, style, options.dataFile);
   }
-  for (const StyleIndex style : used) RequireWords(engine, style, options.dataFile);
-  const std::uint32_t seed = options.seed ? *options.seed : SystemSeed();
-  if (options.printSeed) std::fprintf(stderr, "seed %u\n", static_cast<unsigned>(seed));
-  SeedRandom(seed);
-  InsultWriter writer(engine, options.capitalise, used);
-  writer.Write(options.count, options.style,
-               options.randomStyle ? static_cast<int>(used.size()) : 0);
-  writer.Finish();
+  request.seed = options.seed ? *options.seed : SystemSeed();
+  if (options.printSeed) std::fprintf(stderr, "seed %u\n", static_cast<unsigned>(request.seed));
+  OutputBlock block;
+  engine.Compose(request, block);
   return 0;
 }
 

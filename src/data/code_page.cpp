@@ -146,4 +146,16 @@ bool IsControlCharacter(unsigned char byte) {
          (byte >= 0x80 && byte <= 0x9F && Cp1252ToCodePoint(byte) == byte);
 }
 
+std::string WithoutControls(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown) {
+    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+  }
+  return shown;
+}
+
+std::string PrintedForm(std::string_view text) {
+  return Cp1252ToUtf8(WithoutControls(ToLfLineBreaks(text)));
+}
+
 }  // namespace scornsmith

@@ -4,6 +4,8 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/generation_history.h"
 
@@ -83,7 +85,41 @@ const InsultGenerator* InsultEngine::Generator(StyleIndex style) const {
 
 std::string InsultEngine::Generate(std::int16_t count, bool capitalise) {
   InsultGenerator* generator = Current();
-  return generator != nullptr ? generator->Generate(count, capitalise) : std::string();
+  return generator != nullptr ? generator->Generate(count, capitalise, random) : std::string();
+}
+
+std::span<const StyleIndex> DrawnStyles(bool modernAllowed) {
+  static constexpr StyleIndex kDrawn[] = {kArabianStyle, kShakespeareanStyle, kModernStyle};
+  return {kDrawn, modernAllowed ? std::size_t{3} : std::size_t{2}};
+}
+
+void InsultEngine::Compose(const ComposeRequest& request, InsultSink& sink) const {
+  const StyleIndex single[] = {request.style.value_or(kArabianStyle)};
+  const std::span<const StyleIndex> used =
+      request.style ? std::span<const StyleIndex>(single) : DrawnStyles(request.modernAllowed);
+  // Before LoadData each slot has an empty list.
+  std::array<std::vector<WordList>, kStyleCount> noLists;
+  std::vector<ComposerStyle> styles;
+  for (const StyleIndex style : used) {
+    const InsultGenerator* generator = Generator(style);
+    auto& empty = noLists[static_cast<std::size_t>(style)];
+    if (generator == nullptr) empty.resize(kStyles[style].keys.slots);
+    styles.push_back({StylePattern(style, request.capitalise),
+                      generator != nullptr ? generator->slotLists : empty});
+  }
+  const InsultComposer composer(styles, request.form);
+  RandomState state(request.seed);
+  if (request.style) {
+    composer.Compose(request.count, 0, state, sink);
+  } else {
+    composer.ComposeDrawn(request.count, state, sink);
+  }
+}
+
+std::string InsultEngine::Compose(const ComposeRequest& request) const {
+  StringSink sink;
+  Compose(request, sink);
+  return std::move(sink.Text());
 }
 
 std::string InsultEngine::Back() {

@@ -5,10 +5,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "data/exceptions.h"
+#include "engine/insult_composer.h"
 #include "engine/insult_generator.h"
+#include "engine/random.h"
 
 namespace scornsmith {
 
@@ -25,6 +29,22 @@ struct DataLoadOutcome {
   // is told in the failure's own words, which can say more than the file-error record's causes.
   std::string text;
 };
+
+// What a program asks to have composed, apart from any history: the same request gives the same
+// text in every program.
+struct ComposeRequest {
+  // The style of every insult; nothing for a style drawn per insult among DrawnStyles.
+  std::optional<StyleIndex> style = kShakespeareanStyle;
+  bool modernAllowed = false;  // whether a drawn style may be Modern
+  int count = 1;
+  bool capitalise = true;
+  std::uint32_t seed = 1;
+  TextForm form = TextForm::printed;
+};
+
+// The styles that a style drawn per insult is drawn from: those the user may see, Arabian and
+// Shakespearean, and Modern where it is allowed.
+std::span<const StyleIndex> DrawnStyles(bool modernAllowed);
 
 class InsultEngine {
  public:
@@ -44,6 +64,9 @@ class InsultEngine {
   void SetStyle(StyleIndex style) { currentStyle = style; }
   StyleIndex CurrentStyle() const { return currentStyle; }
 
+  // Sets the random state that Generate draws from, as a program does once at start-up.
+  void Seed(std::uint32_t seed) { random = RandomState(seed); }
+
   // Before LoadData these answer as an empty history would, and Generate records nothing.
   std::string Generate(std::int16_t count, bool capitalise);
   std::string Back();
@@ -52,6 +75,11 @@ class InsultEngine {
   std::int64_t CombinationCount() const;
   int HistoryState() const;
   int HistorySize() const;
+
+  // Composes what request asks from the loaded lists (every word "????" before LoadData), into
+  // sink or as a string. Neither a history nor the state Generate draws from is touched.
+  void Compose(const ComposeRequest& request, InsultSink& sink) const;
+  std::string Compose(const ComposeRequest& request) const;
 
   bool DataVersionOk() const { return dataVersionOk; }
   const DataLoadOutcome& LoadOutcome() const { return outcome; }
@@ -65,6 +93,7 @@ class InsultEngine {
   std::array<std::unique_ptr<InsultGenerator>, kStyleCount> generators;
   StyleIndex currentStyle = kArabianStyle;
   DataLoadOutcome outcome;
+  RandomState random;
 };
 
 }  // namespace scornsmith

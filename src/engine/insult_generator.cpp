@@ -1,18 +1,8 @@
-// Composition, random choice, the combination count and the templates, shared by the styles.
+// The templates, the composers over each generator's lists, and the combination count, shared
+// by the styles.
 #include "engine/insult_generator.h"
 
-#include <algorithm>
-
-#include "engine/random.h"
-
 namespace scornsmith {
-
-namespace {
-
-constexpr std::string_view kPlaceholder = "%s";
-constexpr std::string_view kLineBreak = "\r\n";
-
-}  // namespace
 
 std::string StylePattern(StyleIndex style, bool capitalise) {
   const Style& entry = kStyles[style];
@@ -20,71 +10,38 @@ std::string StylePattern(StyleIndex style, bool capitalise) {
   std::string pattern;
   pattern.reserve(leadWord.size() + std::size_t{3} * entry.keys.slots);
   pattern.append(leadWord);
-  for (ListKey slot = 0; slot < entry.keys.slots; ++slot) pattern.append(" ").append(kPlaceholder);
+  for (ListKey slot = 0; slot < entry.keys.slots; ++slot) pattern.append(" %s");
   return pattern;
-}
-
-void ComposeInsult(std::span<const WordList> lists, std::string_view pattern, std::string& out) {
-  const std::size_t start = out.size();
-  out.append(pattern);
-  for (const WordList& list : lists) {
-    std::string_view word = kEmptyListWord;
-    if (!list.empty()) {
-      const auto draw = static_cast<std::size_t>(DrawRandom());
-      word = list[draw % list.size()];
-    }
-    // Searching from the start again means a "%s" inside an inserted word takes the next word
-    // before the template's own placeholders do.
-    const std::size_t at = out.find(kPlaceholder, start);
-    if (at != std::string::npos) out.replace(at, kPlaceholder.size(), word);
-  }
-}
-
-std::optional<std::string_view> PlainLeadWord(std::string_view pattern, std::size_t slots) {
-  constexpr std::string_view kSlot = " %s";
-  for (std::size_t slot = 0; slot < slots; ++slot) {
-    if (!pattern.ends_with(kSlot)) return std::nullopt;
-    pattern.remove_suffix(kSlot.size());
-  }
-  if (pattern.find('%') != std::string_view::npos) return std::nullopt;
-  return pattern;
-}
-
-bool HoldsPercent(const WordList& list) {
-  return std::any_of(list.begin(), list.end(),
-                     [](const std::string& word) { return word.find('%') != std::string::npos; });
 }
 
 InsultGenerator::~InsultGenerator() = default;
 
-std::string InsultGenerator::ComposeInsults(std::int16_t count, std::string_view pattern) {
-  std::string result;
-  if (count > 0) {
-    const std::size_t insultSize = pattern.size() + meanWordsLength + kLineBreak.size();
-    result.reserve(static_cast<std::size_t>(count) * insultSize);
-    const std::optional<std::string_view> lead =
-        plainWords ? PlainLeadWord(pattern, slotLists.size()) : std::nullopt;
-    for (std::int16_t i = 0; i < count; ++i) {
-      if (lead) {
-        // What filling the template gives when no word holds a '%', without searching it.
-        result.append(*lead);
-        for (const WordList& list : slotLists) {
-          result.push_back(' ');
-          if (list.empty()) {
-            result.append(kEmptyListWord);
-          } else {
-            const auto draw = static_cast<std::size_t>(DrawRandom());
-            result.append(list[draw % list.size()]);
-          }
-        }
-      } else {
-        ComposeInsult(slotLists, pattern, result);
-      }
-      result.append(kLineBreak);
-    }
+std::string InsultGenerator::ComposeInsults(std::int16_t count, std::string_view pattern,
+                                            RandomState& random) {
+  const InsultComposer& composer = ComposerFor(pattern);
+  StringSink sink(composer.ExpectedSize(count, 0));
+  composer.Compose(count, 0, random, sink);
+  history.Append(sink.Text());
+  return std::move(sink.Text());
+}
+
+const InsultComposer& InsultGenerator::ComposerFor(std::string_view pattern) {
+  for (const auto& [known, composer] : composers) {
+    if (known == pattern) return composer;
   }
-  history.Append(result);
-  return result;
+  // Two templates in practice; a caller with others keeps only a few composers at a time.
+  constexpr std::size_t kKept = 4;
+  if (composers.size() == kKept) composers.erase(composers.begin());
+  const ComposerStyle style{std::string(pattern), slotLists};
+  return composers.emplace_back(std::string(pattern), InsultComposer({&style, 1}, TextForm::stored))
+      .second;
+}
+
+std::optional<std::size_t> InsultGenerator::FirstEmptySlot() const {
+  for (std::size_t slot = 0; slot < slotLists.size(); ++slot) {
+    if (slotLists[slot].empty()) return slot;
+  }
+  return std::nullopt;
 }
 
 void InsultGenerator::UpdateCombinationCount() {
@@ -113,18 +70,7 @@ void InsultGenerator::TakeLists(InsultData& store, const StyleKeys& keys) {
 
 void InsultGenerator::SetLists(std::vector<WordList> lists) {
   slotLists = std::move(lists);
-  meanWordsLength = 0;
-  plainWords = true;
-  for (const WordList& list : slotLists) {
-    if (HoldsPercent(list)) plainWords = false;
-    if (list.empty()) {
-      meanWordsLength += std::string_view(kEmptyListWord).size();
-      continue;
-    }
-    std::size_t total = 0;
-    for (const std::string& word : list) total += word.size();
-    meanWordsLength += total / list.size() + 1;
-  }
+  composers.clear();
   UpdateCombinationCount();
 }
 

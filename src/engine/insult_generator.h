@@ -5,33 +5,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/insult_data.h"
 #include "data/word_list.h"
 #include "engine/generation_history.h"
+#include "engine/insult_composer.h"
+#include "engine/random.h"
 #include "engine/style.h"
 
 namespace scornsmith {
 
-// The word that stands in for a draw from an empty list.
-inline constexpr char kEmptyListWord[] = "????";
-
 // The template of a style's insults: its lead word, capitalised or not, then " %s" per slot.
 std::string StylePattern(StyleIndex style, bool capitalise);
-
-// Fills each "%s" of pattern, searched from the start, with a word drawn from the next list of
-// lists ("????" for an empty list, without a draw), and appends the insult to out.
-void ComposeInsult(std::span<const WordList> lists, std::string_view pattern, std::string& out);
-
-// The lead word of a template that is the lead word and a placeholder for each of slots, with no
-// other '%'; nothing for any other template.
-std::optional<std::string_view> PlainLeadWord(std::string_view pattern, std::size_t slots);
-// Whether a word of list holds a '%': it could then take the place of a later word.
-bool HoldsPercent(const WordList& list);
 
 // Hands a generator the store its lists are moved out of, for a store read only to fill the
 // generators: each takes its own style's keys, which the store then lacks.
@@ -46,14 +35,15 @@ class InsultGenerator {
   InsultGenerator& operator=(const InsultGenerator&) = delete;
   virtual ~InsultGenerator();
 
-  // Composes count insults (none when count <= 0) with the lead word capitalised or not.
-  virtual std::string Generate(std::int16_t count, bool capitalise) = 0;
+  // Composes count insults (none when count <= 0) with the lead word capitalised or not,
+  // drawing from random.
+  virtual std::string Generate(std::int16_t count, bool capitalise, RandomState& random) = 0;
   // Copies the style's lists out of the store; called once, by the constructor.
   virtual void LoadLists(const InsultData& store) = 0;
 
-  // Fills each "%s" of pattern, searched from the start, with a drawn word; every insult ends in
-  // "\r\n". The whole text becomes the history's current text and is returned.
-  std::string ComposeInsults(std::int16_t count, std::string_view pattern);
+  // Fills each "%s" of pattern, searched from the start, with a word drawn from random; every
+  // insult ends in "\r\n". The whole text becomes the history's current text and is returned.
+  std::string ComposeInsults(std::int16_t count, std::string_view pattern, RandomState& random);
   // The product of the list sizes (an empty list counting as 1) minus one, modulo 2^64.
   void UpdateCombinationCount();
   std::int64_t CombinationCount() const { return combinationCount; }
@@ -64,7 +54,9 @@ class InsultGenerator {
   int HistoryState() const { return history.HistoryState(); }
   int HistorySize() const { return history.HistorySize(); }
 
-  const std::vector<WordList>& SlotLists() const { return slotLists; }
+  std::size_t SlotCount() const { return slotLists.size(); }
+  // The first slot (from 0) whose list holds no words, or nothing when every list has some.
+  std::optional<std::size_t> FirstEmptySlot() const;
 
  protected:
   // Replaces the lists with the store's list under each of the style's keys, in slot order,
@@ -74,15 +66,18 @@ class InsultGenerator {
   void TakeLists(InsultData& store, const StyleKeys& keys);
 
  private:
+  friend class InsultEngine;
+
   void SetLists(std::vector<WordList> lists);
+  // The composer of the stored text for pattern, made at its first use.
+  const InsultComposer& ComposerFor(std::string_view pattern);
 
   std::int64_t combinationCount = 0;
   std::vector<WordList> slotLists;
   GenerationHistory history;
-  // The sum of each list's mean word length, for sizing the text before composing it.
-  std::size_t meanWordsLength = 0;
-  // No word holds a '%': with a plain template, each word then simply follows the one before.
-  bool plainWords = true;
+  // The composers of the templates used so far (in practice the lead word capitalised and not),
+  // each over slotLists.
+  std::vector<std::pair<std::string, InsultComposer>> composers;
 };
 
 // The generator of one style, its constants read from the style's entry in kStyles; the three
@@ -92,8 +87,8 @@ class StyleGenerator : public InsultGenerator {
  public:
   explicit StyleGenerator(const InsultData& store) { StyleGenerator::LoadLists(store); }
   explicit StyleGenerator(MoveListsFrom from) { TakeLists(from.store, kStyles[style].keys); }
-  std::string Generate(std::int16_t count, bool capitalise) override {
-    return ComposeInsults(count, StylePattern(style, capitalise));
+  std::string Generate(std::int16_t count, bool capitalise, RandomState& random) override {
+    return ComposeInsults(count, StylePattern(style, capitalise), random);
   }
   void LoadLists(const InsultData& store) override { CopyLists(store, kStyles[style].keys); }
 };

@@ -17,7 +17,6 @@
 #include "data/code_page.h"
 #include "data/exceptions.h"
 #include "engine/combination_label.h"
-#include "engine/random.h"
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
@@ -126,7 +125,7 @@ bool MainDialog::OnInitDialog() {
     Bind(wxEVT_CONTEXT_MENU, &MainDialog::OnContextMenu, this);
   }
   SetIcons(icon);
-  SeedRandom(static_cast<std::uint32_t>(time(nullptr)));
+  engine.Seed(static_cast<std::uint32_t>(time(nullptr)));
 
   InsertTab(kArabianStyle, kStyles[kArabianStyle].keys.name);
   InsertTab(kShakespeareanStyle, kStyles[kShakespeareanStyle].keys.name);

@@ -1,5 +1,4 @@
-// Loading from bytes, and each text in the form the command line prints it: UTF-8, LF line ends,
-// control characters shown as '?'.
+// Loading from bytes, and each text in the form every program prints it (PrintedForm).
 #include "web/page_session.h"
 
 #include <algorithm>
@@ -8,21 +7,8 @@
 #include "data/memory_files.h"
 #include "engine/combination_label.h"
 #include "engine/load_message.h"
-#include "engine/random.h"
 
 namespace scornsmith::web {
-
-namespace {
-
-std::string Shown(const std::string& text) {
-  std::string shown = ToLfLineBreaks(text);
-  for (char& c : shown) {
-    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
-  }
-  return Cp1252ToUtf8(shown);
-}
-
-}  // namespace
 
 PageSession::PageSession() : engine(std::make_unique<InsultEngine>()) {}
 
@@ -43,27 +29,27 @@ DataLoadOutcome::Result PageSession::Load(const std::string& name, const std::st
 }
 
 std::string PageSession::Generate(std::uint32_t seed, std::int16_t count, bool capitalise) {
-  SeedRandom(seed);
+  engine->Seed(seed);
   std::string text = engine->Generate(count, capitalise);
   Runs& current = CurrentRuns();
   current.runs.push_back({seed, count, capitalise});
   current.cursor = static_cast<int>(current.runs.size()) - 1;
-  return Shown(text);
+  return PrintedForm(text);
 }
 
 std::string PageSession::Back() {
   Runs& current = CurrentRuns();
   current.cursor = std::max(current.cursor - 1, -1);
-  return Shown(engine->Back());
+  return PrintedForm(engine->Back());
 }
 
 std::string PageSession::Forward() {
   Runs& current = CurrentRuns();
   current.cursor = std::min(current.cursor + 1, static_cast<int>(current.runs.size()));
-  return Shown(engine->Forward());
+  return PrintedForm(engine->Forward());
 }
 
-std::string PageSession::CurrentText() const { return Shown(engine->CurrentText()); }
+std::string PageSession::CurrentText() const { return PrintedForm(engine->CurrentText()); }
 
 std::string PageSession::CombinationLabel() const {
   return FormatCombinationLabel(engine->CombinationCount());

@@ -2,17 +2,16 @@
 // file is found, and every failure as one line with an exit status.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli_runner.h"
-#include "data/code_page.h"
 #include "data/insult_data.h"
-#include "engine/insult_engine.h"
-#include "engine/random.h"
 #include "support/platform.h"
 #include "support/temp_dir.h"
 
@@ -67,19 +66,19 @@ TEST_F(GenerateTest, PrintsTheSeededWordsAsUtf8Lines) {
   }
 }
 
-// The terminal is sent no control character of a word but the line end: a lone CR is shown as
-// '?'.
-std::string OutputForm(const std::string& engineText) {
-  std::string text = ToLfLineBreaks(engineText);
-  for (char& c : text) {
-    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+// FNV-1a, 64 bits: a fingerprint of a run's output.
+std::uint64_t Fingerprint(std::uint64_t hash, const std::string& bytes) {
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001B3u;
   }
-  return Cp1252ToUtf8(text);
+  return hash;
 }
 
-TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
-  // Words that the engine's search for "%s" treats specially, line breaks and lone CRs inside
-  // and at the end of words, bytes that become two or three in UTF-8, and long lists.
+TEST_F(GenerateTest, OutputKeepsItsBytesForEveryStyleSeedAndCount) {
+  // Words that the search for "%s" treats specially, line breaks and lone CRs inside and at the
+  // end of words, bytes that become two or three in UTF-8, and lists as long as a draw can
+  // reach, and longer.
   InsultData tricky;
   tricky.SetList(0, {"x%sy", "%s", "100%", "caf\xE9", "%"});
   tricky.SetList(1, {"s", "a\r\nb", "\r", "\x80%s"});
@@ -87,50 +86,66 @@ TEST_F(GenerateTest, OutputIsTheEngineTextForEverySeedAndStyle) {
   for (ListKey key = 3; key <= 11; ++key)
     tricky.SetList(key, {"w\r", "\r\n", "\xFF" + std::to_string(key)});
   tricky.SetList(9, {"%s%s", "plain"});
-  // Lists as long as a draw can reach, and longer.
   for (const auto& [key, size] : {std::pair<ListKey, int>{4, 40000}, {5, 32767}}) {
     WordList words;
     for (int i = 0; i < size; ++i) words.push_back("n" + std::to_string(i));
     tricky.SetList(key, words);
   }
+  // Words from 1 to 120 bytes, many of them beyond ASCII, copied in several steps.
+  InsultData longWords;
+  std::uint32_t state = 99;
+  for (ListKey key = 0; key <= 11; ++key) {
+    WordList words;
+    for (int i = 0; i < 50 + static_cast<int>(key) * 7; ++i) {
+      std::string word;
+      state = state * 1103515245u + 12345u;
+      const std::size_t size = 1 + (state >> 8) % 120;
+      for (std::size_t j = 0; j < size; ++j) {
+        state = state * 1103515245u + 12345u;
+        word += static_cast<char>(0x41 + (state >> 9) % 0xBF);
+      }
+      words.push_back(word);
+    }
+    longWords.SetList(key, words);
+  }
   FileException error;
   ASSERT_TRUE(tricky.Save(dir / "tricky.dat", &error));
-  const std::string files[] = {SCORNSMITH_TEST_RUN_DIR "/insultdata.dat",
-                               WriteDataFile(dir / "w.dat"), dir / "tricky.dat"};
-  const char* names[kStyleCount] = {"arabian", "shakespearean", "modern"};
-  const std::uint32_t seeds[] = {0, 1, 12345, 4294967295u};
-
-  for (const std::string& file : files) {
-    InsultEngine engine;
-    ASSERT_TRUE(engine.LoadData(file, &error));
-    for (StyleIndex style = 0; style < kStyleCount; ++style) {
-      for (const std::uint32_t seed : seeds) {
-        SCOPED_TRACE(file + " " + names[style] + " " + std::to_string(seed));
-        const bool capitalise = seed % 2 == 1;
-        engine.SetStyle(style);
-        SeedRandom(seed);
-        const std::string expected = OutputForm(engine.Generate(32767, capitalise));
+  ASSERT_TRUE(longWords.Save(dir / "long.dat", &error));
+  struct Case {
+    const char* file;
+    const char* style;
+    std::uint64_t fingerprint;  // of the outputs for every seed and count, one after another
+  };
+  // What users have always been shown for these seeds: a change here changes their text.
+  const Case cases[] = {
+      {"w.dat", "arabian", 0x6B1725C2352488D4u},
+      {"w.dat", "shakespearean", 0x075EC6ADF8AF86DAu},
+      {"w.dat", "modern", 0x324C65F4AE92FFA1u},
+      {"w.dat", "any", 0x7ACE5DC87E3E550Du},
+      {"tricky.dat", "arabian", 0x85AFCE0A1A2C30AAu},
+      {"tricky.dat", "shakespearean", 0x8CAF68D3A297F640u},
+      {"tricky.dat", "modern", 0xC7813D9B3CE82D16u},
+      {"tricky.dat", "any", 0x6850411900F4015Du},
+      {"long.dat", "arabian", 0x39D539A68DF975C7u},
+      {"long.dat", "shakespearean", 0x9A9E7371817CCE4Du},
+      {"long.dat", "modern", 0x20009FAA63209D9Fu},
+      {"long.dat", "any", 0x7F0E1959C4AB3DF6u},
+  };
+  WriteDataFile(dir / "w.dat");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.style);
+    std::uint64_t fingerprint = 0xCBF29CE484222325u;
+    for (const std::uint32_t seed : {0u, 1u, 12345u, 4294967295u}) {
+      for (const char* count : {"1", "32767"}) {
         std::vector<std::string> args = {
-            "-o", "-s", names[style], "-n", "32767", "--seed", std::to_string(seed), "-d", file};
-        if (!capitalise) args.push_back("--lowercase");
+            "-o", "-s", c.style, "-n", count, "--seed", std::to_string(seed), "-d", dir / c.file};
+        if (seed % 2 == 0) args.push_back("--lowercase");
         const CliResult result = RunCli(args);
         ASSERT_EQ(result.status, 0) << result.err;
-        EXPECT_EQ(result.out.size(), expected.size());
-        EXPECT_TRUE(result.out == expected);
+        fingerprint = Fingerprint(fingerprint, result.out);
       }
     }
-    // A style drawn for each insult, then its words: the tricky file mixes styles composed
-    // word by word with styles whose words go straight to the output.
-    SCOPED_TRACE(file + " any");
-    SeedRandom(7);
-    std::string text;
-    for (int i = 0; i < 3000; ++i) {
-      engine.SetStyle(static_cast<StyleIndex>(DrawRandom() % kStyleCount));
-      text += engine.Generate(1, true);
-    }
-    const CliResult result = RunCli({"-o", "-s", "any", "-n", "3000", "--seed", "7", "-d", file});
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(result.out == OutputForm(text));
+    EXPECT_EQ(fingerprint, c.fingerprint) << std::hex << "0x" << fingerprint;
   }
 }
 

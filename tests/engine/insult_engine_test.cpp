@@ -97,7 +97,7 @@ TEST_F(InsultEngineTest, HoldsWhatEachStateOfTheFileGives) {
       EXPECT_EQ(engine.LoadOutcome().text, "");
     }
     engine.SetStyle(kShakespeareanStyle);
-    SeedRandom(1);
+    engine.Seed(1);
     if (c.versionOk) {
       EXPECT_EQ(engine.CombinationCount(), kShakespeareanCount);
       // Draws 41, 18467, 6334 over lists of 2, 3 and 4 words.

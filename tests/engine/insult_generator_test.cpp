@@ -40,6 +40,7 @@ InsultData OneWordPerKey() {
 }
 
 TEST(InsultGeneratorTest, EachStyleFillsItsOwnKeysInSlotOrder) {
+  RandomState random;
   const InsultData store = OneWordPerKey();
   ArabianGenerator arabian(store);
   ShakespeareanGenerator shakespearean(store);
@@ -56,34 +57,36 @@ TEST(InsultGeneratorTest, EachStyleFillsItsOwnKeysInSlotOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(c.generator->Generate(1, c.capitalise), c.text);
+    EXPECT_EQ(c.generator->Generate(1, c.capitalise, random), c.text);
     EXPECT_EQ(c.generator->CurrentText(), c.text);
     EXPECT_EQ(c.generator->CombinationCount(), 0);
   }
 }
 
 TEST(InsultGeneratorTest, SeedOneDrawsTheKnownWords) {
+  RandomState random;
   ShakespeareanGenerator generator(
       StoreWith({Numbered("a", 10), Numbered("b", 10), Numbered("c", 10)}));
-  SeedRandom(1);
+  random = RandomState(1);
   // Draws 41, 18467, 6334, then 26500, 19169, 15724.
-  EXPECT_EQ(generator.Generate(2, true), "Thou a1 b7 c4\r\nThou a0 b9 c4\r\n");
+  EXPECT_EQ(generator.Generate(2, true, random), "Thou a1 b7 c4\r\nThou a0 b9 c4\r\n");
   EXPECT_EQ(generator.CombinationCount(), 999);
 }
 
 TEST(InsultGeneratorTest, EmptyListsGiveQuestionMarksAndDrawNothing) {
+  RandomState random;
   const InsultData empty;
   ArabianGenerator arabian(empty);
   ShakespeareanGenerator shakespearean(empty);
   ModernGenerator modern(empty);
-  SeedRandom(1);
-  EXPECT_EQ(arabian.Generate(1, true), "May ???? ???? ???? ???? ????\r\n");
-  EXPECT_EQ(shakespearean.Generate(1, true), "Thou ???? ???? ????\r\n");
-  EXPECT_EQ(modern.Generate(1, true), "You ???? ???? ???? ????\r\n");
+  random = RandomState(1);
+  EXPECT_EQ(arabian.Generate(1, true, random), "May ???? ???? ???? ???? ????\r\n");
+  EXPECT_EQ(shakespearean.Generate(1, true, random), "Thou ???? ???? ????\r\n");
+  EXPECT_EQ(modern.Generate(1, true, random), "You ???? ???? ???? ????\r\n");
   EXPECT_EQ(arabian.CombinationCount(), 0);
   EXPECT_EQ(shakespearean.CombinationCount(), 0);
   EXPECT_EQ(modern.CombinationCount(), 0);
-  EXPECT_EQ(DrawRandom(), 41) << "an empty list must not draw";
+  EXPECT_EQ(random.Draw(), 41) << "an empty list must not draw";
 
   // Key 1 absent and key 2 present but empty: both slots read "????" and count as one choice,
   // and the draws go to the full slot only.
@@ -91,12 +94,13 @@ TEST(InsultGeneratorTest, EmptyListsGiveQuestionMarksAndDrawNothing) {
   store.SetList(0, Numbered("a", 10));
   store.SetList(2, {});
   ShakespeareanGenerator partial(store);
-  SeedRandom(1);
-  EXPECT_EQ(partial.Generate(2, true), "Thou a1 ???? ????\r\nThou a7 ???? ????\r\n");
+  random = RandomState(1);
+  EXPECT_EQ(partial.Generate(2, true, random), "Thou a1 ???? ????\r\nThou a7 ???? ????\r\n");
   EXPECT_EQ(partial.CombinationCount(), 9);
 }
 
 TEST(InsultGeneratorTest, WordsAreInsertedAsPlainText) {
+  RandomState random;
   struct Case {
     std::vector<std::string> words;  // one word per Shakespearean slot
     const char* text;
@@ -112,11 +116,12 @@ TEST(InsultGeneratorTest, WordsAreInsertedAsPlainText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     ShakespeareanGenerator generator(StoreWith({{c.words[0]}, {c.words[1]}, {c.words[2]}}));
-    EXPECT_EQ(generator.Generate(1, true), c.text);
+    EXPECT_EQ(generator.Generate(1, true, random), c.text);
   }
 }
 
 TEST(InsultGeneratorTest, CountsAreTakenAsSigned16Bit) {
+  RandomState random;
   ShakespeareanGenerator generator(StoreWith({{"a"}, {"b"}, {"c"}}));
   struct Case {
     std::int16_t count;
@@ -132,7 +137,7 @@ TEST(InsultGeneratorTest, CountsAreTakenAsSigned16Bit) {
   int size = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
-    const std::string text = generator.Generate(c.count, true);
+    const std::string text = generator.Generate(c.count, true, random);
     std::string expected;
     for (std::size_t i = 0; i < c.lines; ++i) expected += "Thou a b c\r\n";
     EXPECT_EQ(text, expected);
@@ -170,20 +175,22 @@ TEST(InsultGeneratorTest, CombinationCountWrapsModulo2To64) {
 }
 
 TEST(InsultGeneratorTest, ListsAreCopiesOfTheStore) {
+  RandomState random;
   InsultData store = StoreWith({{"a"}, {"b"}, {"c"}});
   ShakespeareanGenerator generator(store);
   store.SetList(0, {"changed"});
   store.RemoveAll();
-  EXPECT_EQ(generator.Generate(1, true), "Thou a b c\r\n");
+  EXPECT_EQ(generator.Generate(1, true, random), "Thou a b c\r\n");
 }
 
 TEST(InsultGeneratorTest, LoadingAgainReplacesTheLists) {
+  RandomState random;
   ShakespeareanGenerator generator(StoreWith({{"a"}, {"b"}, {"c"}}));
   generator.LoadLists(StoreWith({{"x", "y"}, {"z"}, {"w"}}));
-  EXPECT_EQ(generator.SlotLists().size(), 3u);
+  EXPECT_EQ(generator.SlotCount(), 3u);
   EXPECT_EQ(generator.CombinationCount(), 1);
-  SeedRandom(1);  // draws 41 first: "y"
-  EXPECT_EQ(generator.Generate(1, true), "Thou y z w\r\n");
+  random = RandomState(1);  // draws 41 first: "y"
+  EXPECT_EQ(generator.Generate(1, true, random), "Thou y z w\r\n");
 }
 
 }  // namespace
