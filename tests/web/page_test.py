@@ -4,6 +4,7 @@ over a reload, data files dropped or picked, the accessibility tree, and screens
 
 import json
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -12,6 +13,7 @@ from devtools import ALT, SHIFT, Browser, Site
 
 SITE = os.environ["SCORNSMITH_SITE"]
 CLI = os.environ["SCORNSMITH_CLI"]
+SINGLE_FILE = os.environ["SCORNSMITH_SINGLE_FILE"]
 SCREENSHOTS = os.environ.get("SCORNSMITH_SCREENSHOTS")
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
 
@@ -312,6 +314,22 @@ class PageTest(unittest.TestCase):
                 self.assertTrue(name.strip(), f"a {role} without a name")
         self.assertEqual(tab.evaluate("document.getElementById('mail').href"),
                          "mailto:feedback@scornsmith.example?subject=Feedback%3A%20Scornsmith%20v3.01")
+
+    def test_the_single_file_composes_opened_from_disk(self):
+        alone = os.path.join(self.work, "alone")
+        os.makedirs(alone, exist_ok=True)
+        page = shutil.copy(SINGLE_FILE, alone)
+        tab = self.browser.open(f"file://{page}#shakespearean/4242/3")
+        self.addCleanup(tab.close)
+        self.assertTrue(tab.wait_for("document.getElementById('insult').value !== ''"))
+        self.assertEqual(self.text(tab),
+                         cli_text("-s", "shakespearean", "--seed", "4242", "-n", "3"))
+        tab.click("#again")
+        self.assertTrue(self.text(tab).startswith("Thou "))
+        self.assertFalse(self.disabled(tab, "back"))
+        # Its pictures and manual come from inside it.
+        self.assertTrue(tab.wait_for("document.getElementById('picture').naturalWidth > 0"))
+        self.assertRegex(tab.evaluate("document.getElementById('manual').href"), r"^blob:")
 
     def test_screenshots_at_both_widths_in_both_schemes(self):
         tab = self.open("#arabian/4242/3")

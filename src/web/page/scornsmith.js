@@ -303,15 +303,20 @@ class Page {
     this.tabs[next].focus();
   }
 
-  showStyle() {
+  // Shows the selected style: its picture, label and current text, or a new text when it has
+  // none yet or when a run is given (a link's seed and count, either null for a drawn seed and
+  // the option's count).
+  showStyle(run = null) {
     const $ = this.element;
     const style = this.selected;
     const picture = $('picture');
-    Object.assign(picture, kPictures[style]);
+    Object.assign(picture, kPictures[style], {src: fileURL(kPictures[style].src)});
     picture.alt = `Picture of the ${kStyleTitles[style]} style`;
     this.engine.setStyle(style);
     $('label').textContent = this.engine.combinationLabel();
-    if (this.engine.historySize() !== 0) {
+    if (run) {
+      this.showText(true, run.seed, run.count);
+    } else if (this.engine.historySize() !== 0) {
       this.shownText = this.engine.currentText();
       this.showText(false);
     } else {
@@ -410,12 +415,7 @@ class Page {
     const show = () => {
       this.selected = link.style;
       this.markSelectedTab();
-      this.engine.setStyle(link.style);
-      this.element('label').textContent = this.engine.combinationLabel();
-      const picture = this.element('picture');
-      Object.assign(picture, kPictures[link.style]);
-      picture.alt = `Picture of the ${kStyleTitles[link.style]} style`;
-      this.showText(true, link.seed, link.count);
+      this.showStyle(link);
     };
     if (link.style === kModernStyle && this.level !== kModernLevel) {
       this.showMessage(kModernWarning).then(() => {
@@ -506,8 +506,43 @@ class Page {
   }
 }
 
+// The single-file page carries the files the site serves beside it in elements of its own (see
+// single_file.cmake): each as its bytes, and as an address that shows them.
+function inlineFile(name) {
+  const element = document.querySelector(`script[data-file="${name}"]`);
+  if (!element) return null;
+  const text = element.textContent;
+  if (element.dataset.encoding !== 'hex') return encoder.encode(text);
+  const bytes = new Uint8Array(text.length / 2);
+  for (let i = 0; i < bytes.length; ++i) bytes[i] = parseInt(text.substr(2 * i, 2), 16);
+  return bytes;
+}
+
+const inlineURLs = new Map();
+// The address of a file of the site: itself, or in the single file an address of its own.
+function fileURL(name) {
+  if (!inlineURLs.has(name)) {
+    const bytes = inlineFile(name);
+    const type = bytes && document.querySelector(`script[data-file="${name}"]`).dataset.type;
+    inlineURLs.set(name, bytes ? URL.createObjectURL(new Blob([bytes], {type})) : name);
+  }
+  return inlineURLs.get(name);
+}
+
+// Points the page's own pictures and links at the single file's copies, where it has them.
+function useInlineFiles() {
+  if (!document.querySelector('script[data-file]')) return;
+  for (const element of document.querySelectorAll('img[src], link[rel="icon"], a[href]')) {
+    const attribute = element.hasAttribute('src') ? 'src' : 'href';
+    const name = element.getAttribute(attribute);
+    if (document.querySelector(`script[data-file="${name}"]`)) element[attribute] = fileURL(name);
+  }
+}
+
 // The bytes of the site's data file; null when there is none.
 async function fetchData() {
+  const inline = inlineFile('insultdata.dat');
+  if (inline) return inline;
   try {
     const response = await fetch('insultdata.dat');
     return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
@@ -518,6 +553,7 @@ async function fetchData() {
 
 async function startPage() {
   const [engine, data] = await Promise.all([openEngine(), fetchData()]);
+  useInlineFiles();
   const page = new Page(engine);
   const outcome = engine.load('insultdata.dat', data);
   page.start();
