@@ -1,10 +1,10 @@
 # Writes the page as one self-contained file that works opened straight from disk:
-#   cmake -DSITE=<site folder> -DENGINE=<single-file engine module> -DOUTPUT=<file> -P single_file.cmake
-# The style sheet and the scripts go inline (the engine module, its WebAssembly already inside,
-# then the page's module without its import); every other file the page uses goes into a script
+#   cmake -DSITE=<site folder> -DSCRIPT=<script with the WebAssembly inside> -DOUTPUT=<file>
+#         -P single_file.cmake
+# The style sheet and the script go inline; every other file the page uses goes into a script
 # element of its own, named by data-file, as text or, for the data file, as hexadecimal, which the
 # page's script turns into addresses of its own.
-foreach(_var SITE ENGINE OUTPUT)
+foreach(_var SITE SCRIPT OUTPUT)
   if(NOT DEFINED ${_var})
     message(FATAL_ERROR "single_file.cmake needs -D${_var}=...")
   endif()
@@ -12,29 +12,19 @@ endforeach()
 
 file(READ ${SITE}/index.html _page)
 file(READ ${SITE}/scornsmith.css _style)
-file(READ ${ENGINE} _engine)
-file(READ ${SITE}/scornsmith.js _script)
-
-set(_import "import ScornsmithEngine from './scornsmith-engine.js';\n")
-string(FIND "${_script}" "${_import}" _at)
-if(_at LESS 0)
-  message(FATAL_ERROR "scornsmith.js no longer imports the engine module as single_file.cmake expects")
-endif()
-string(REPLACE "${_import}" "" _script "${_script}")
+file(READ ${SCRIPT} _script)
 
 # Nothing inlined may end the element it goes into.
-foreach(_text _engine _script)
-  string(FIND "${${_text}}" "</script" _end)
-  if(_end GREATER_EQUAL 0)
-    message(FATAL_ERROR "a script holds </script and cannot go inline")
-  endif()
-endforeach()
+string(FIND "${_script}" "</script" _end)
+if(_end GREATER_EQUAL 0)
+  message(FATAL_ERROR "the script holds </script and cannot go inline")
+endif()
 
 string(REGEX REPLACE "<link rel=\"(modulepreload|preload)\"[^>]*>\n" "" _page "${_page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"scornsmith.css\">"
                "<style>\n${_style}</style>" _page "${_page}")
 string(REPLACE "<script type=\"module\" src=\"scornsmith.js\"></script>"
-               "<script type=\"module\">\n${_engine}\n${_script}</script>" _page "${_page}")
+               "<script type=\"module\">\n${_script}</script>" _page "${_page}")
 
 set(_files "")
 foreach(_name arabian.svg shakespearean.svg modern.svg icon.svg Scornsmith.html ReadMe.txt)

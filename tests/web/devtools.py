@@ -51,12 +51,12 @@ def find_chromium():
 
 
 class Browser:
-    def __init__(self):
+    def __init__(self, extra_args=()):
         self.profile = tempfile.mkdtemp(prefix="scornsmith-chromium-")
         args = [find_chromium(), "--headless=new", "--disable-gpu", "--disable-quic",
                 "--no-first-run", "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--disable-extensions", "--remote-debugging-port=0",
-                f"--user-data-dir={self.profile}", "about:blank"]
+                f"--user-data-dir={self.profile}", *extra_args, "about:blank"]
         # Chromium refuses to start as root with its sandbox; a user keeps the sandbox.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
@@ -126,8 +126,9 @@ class Browser:
             if "method" in reply:
                 self.events.append(reply)
 
-    def open(self, url, width=1280, height=900):
-        """A fresh tab showing url once its load event has fired."""
+    def open(self, url, width=1280, height=900, before=None):
+        """A fresh tab showing url once its load event has fired; before(tab), when given, runs
+        before the navigation."""
         target = self.call("Target.createTarget", url="about:blank")["targetId"]
         session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
         tab = Tab(self, target, session)
@@ -136,6 +137,8 @@ class Browser:
         tab.resize(width, height)
         # A page in the background keeps no focus; the clipboard wants one.
         tab.call("Emulation.setFocusEmulationEnabled", enabled=True)
+        if before:
+            before(tab)
         tab.navigate(url)
         return tab
 

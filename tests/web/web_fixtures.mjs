@@ -16,14 +16,14 @@ if (!site || !cli || !dataKey) {
 
 export const work = mkdtempSync(join(tmpdir(), 'scornsmith-web-'));
 
-// The page's script and the engine module, imported from a copy of the site whose folder tells
-// node they are ES modules, as a browser takes them.
+// The page's script with the engine module, imported from a copy of the site whose folder tells
+// node it is an ES module, as a browser takes it.
 export async function openSiteEngine() {
   const copy = join(work, 'site');
   cpSync(site, copy, {recursive: true});
   writeFileSync(join(copy, 'package.json'), '{"type": "module"}\n');
   const page = await import(join(copy, 'scornsmith.js'));
-  return page.openEngine({wasmBinary: readFileSync(join(copy, 'scornsmith-engine.wasm'))});
+  return page.openEngine({wasmBinary: readFileSync(join(copy, 'scornsmith.wasm'))});
 }
 
 // The command line run with args: its status, standard output (bytes) and standard error.

@@ -1,6 +1,5 @@
-// Scornsmith's page: the engine module's functions in the page's terms.
-
-import ScornsmithEngine from './scornsmith-engine.js';
+// Scornsmith's page: the engine module's functions in the page's terms, then the main window's
+// parts and rules. The build puts this after the engine module (ScornsmithEngine) in one file.
 
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
