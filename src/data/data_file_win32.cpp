@@ -61,8 +61,10 @@ bool DataFile::Open(const std::string& name, Mode mode, FileException* error) {
   HANDLE handle = INVALID_HANDLE_VALUE;
   std::string temp;
   if (mode == Mode::read) {
-    // Others may read, and may replace the file (as our own writes do) while it is being read.
-    handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+    // Others may read, write and replace the file (as our own writes do) while it is being read,
+    // as on POSIX systems: the command line's copy of standard input stays open for writing.
+    handle = CreateFileW(path.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return Fail(error, GetLastError(), name);
     LARGE_INTEGER size{};

@@ -17,6 +17,7 @@ namespace {
 
 using testing::CliPath;
 using testing::CliResult;
+using testing::ReadFile;
 using testing::RunCli;
 using testing::RunShell;
 using testing::TempDir;
@@ -106,24 +107,25 @@ TEST_F(CommandLineTest, UsageEdgeCasesHaveTheirStatusAndMessage) {
 }
 
 TEST_F(CommandLineTest, DashIsStandardInputAndOutputInAPipe) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the pipes are built with a POSIX shell";
-#endif
-  const std::string cli = "'" + CliPath() + "'";
+  // Only pipes and "<", which the POSIX shell and Windows' cmd write alike.
+  const std::string cli = testing::ShellWord(CliPath());
+  Shell(cli + " pack w.words -o w.dat");
+  const std::string unpacked = Shell(cli + " unpack w.dat -o -");
+  ASSERT_NE(unpacked.find("\nclay-brained\n"), std::string::npos) << unpacked;
   // A word list through pack and unpack and back, with nothing but pipes.
-  EXPECT_EQ(Shell(cli + " pack - -o - <w.words | " + cli + " unpack - -o -"),
-            Shell(cli + " pack w.words -o w.dat >/dev/null && " + cli + " unpack w.dat -o -"));
-  // A data file from standard input gives the same insults as the file itself.
-  const std::string fromFile = Shell(cli + " -n 5 --seed 3");
-  EXPECT_EQ(Shell("cat insultdata.dat | " + cli + " -d - -n 5 --seed 3"), fromFile);
+  EXPECT_EQ(Shell(cli + " pack - -o - <w.words | " + cli + " unpack - -o -"), unpacked);
+  // A data file from standard input gives the same insults and styles as the file itself.
+  EXPECT_EQ(Shell(cli + " pack - -o - <w.words | " + cli + " -d - -n 5 --seed 3"),
+            Shell(cli + " -d w.dat -n 5 --seed 3"));
+  EXPECT_EQ(Shell(cli + " -d - -n 5 --seed 3 <insultdata.dat"), Shell(cli + " -n 5 --seed 3"));
+  EXPECT_EQ(Shell(cli + " styles -d - <insultdata.dat"), Shell(cli + " styles"));
   EXPECT_EQ(Shell(cli + " info - <w.dat").substr(0, 15), "standard input\n");
   // "--" makes a name that starts with a dash a file.
-  Shell("cp w.words ./-w.words");
-  EXPECT_EQ(Shell(cli + " pack -o - -- -w.words | " + cli + " unpack -o - -"),
-            Shell(cli + " unpack w.dat -o -"));
+  dir.WriteFile("-w.words", ReadFile(dir / "w.words"));
+  EXPECT_EQ(Shell(cli + " pack -o - -- -w.words | " + cli + " unpack -o - -"), unpacked);
 
-  const CliResult bad =
-      RunShell("printf '\\003\\000\\001' | " + cli + " info -", dir.Path().string());
+  dir.WriteFile("short.dat", std::string("\003\000\001", 3));
+  const CliResult bad = RunShell(cli + " info - <short.dat", dir.Path().string());
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err,
             "scornsmith-cli: An attempt was made to access standard input past its end.\n");
