@@ -394,14 +394,16 @@ class Page {
     try {
       await navigator.clipboard.writeText(text);
     } catch {
-      // Without the Clipboard API (a page from file:// in some browsers), the older way.
+      // Without the Clipboard API (a page from file:// in some browsers), the older way, which
+      // needs the text selected in a field for a moment; the focus then goes back.
+      const returnTo = document.activeElement;
       const scratch = document.createElement('textarea');
       scratch.value = text;
       document.body.append(scratch);
       scratch.select();
       document.execCommand('copy');
       scratch.remove();
-      this.element('copy').focus();
+      returnTo.focus();
     }
     this.element('announce').textContent = done;
   }
