@@ -6,7 +6,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$top/build}
-jobs=$(nproc 2>/dev/null || echo 2)
+# shellcheck source=scripts/jobs.sh
+. "$top/scripts/jobs.sh"
 cd "$top"
 
 if [[ ! -f $build/compile_commands.json ]]; then

@@ -6,7 +6,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/deps.sh" packages.txt packages-test.txt
-jobs=$(nproc 2>/dev/null || echo 2)
+# shellcheck source=scripts/jobs.sh
+. "$top/scripts/jobs.sh"
 
 # The test preset of the same name (CMakePresets.json), with as many jobs as there are cores.
 run_ctest() {

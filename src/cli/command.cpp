@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +15,8 @@
 
 #include "cli/system.h"
 #include "data/insult_data.h"
+#include "data/scramble.h"
+#include "files/standard_streams.h"
 #include "scornsmith/build_config.h"
 
 namespace scornsmith::cli {
@@ -20,6 +24,7 @@ namespace scornsmith::cli {
 namespace {
 
 constexpr char kStandardInputName[] = "standard input";
+constexpr char kStandardOutputName[] = "standard output";
 
 [[noreturn]] void ThrowSystemError(const std::string& what) {
   throw CommandError(what + ": " + std::strerror(errno));
@@ -50,8 +55,142 @@ void WriteAll(int fd, const char* bytes, std::size_t count, const std::string& w
 
 }  // namespace
 
+namespace {
+
+// Copies a data file from standard input as far as a load reads it: its version word and, for a
+// current file, its lists, up to the first field a load refuses (another version, more words or
+// lists than a data file holds, a string longer than one may be). What follows is never read, so
+// endless input costs no more than the file it starts with.
+class DataFileCopier {
+ public:
+  DataFileCopier(int to, std::string folder) : to_(to), folder_(std::move(folder)) {}
+
+  void Copy() {
+    std::uint64_t version = 0;
+    std::uint64_t lists = 0;
+    if (!Take(2, version) || version != InsultData::kCurrentVersion || !Take(4, lists)) return;
+    // A negative count, read here as a large one, has no lists follow.
+    if (lists > kMaxDataFileLists) return;
+    std::uint64_t words = 0;
+    for (std::uint64_t i = 0; i < lists; ++i) {
+      std::uint64_t key = 0;
+      std::uint64_t count = 0;
+      if (!Take(4, key) || !Take(4, count)) return;
+      if (count >= 0x80000000u) continue;
+      words += count;
+      if (words > kMaxDataFileWords) return;
+      for (std::uint64_t j = 0; j < count; ++j) {
+        if (!CopyString()) return;
+      }
+    }
+  }
+
+  // Writes out the last bytes taken.
+  void Finish() { Put(); }
+
+ private:
+  // One stored string with its prefix; false at the end of the input or a string too long.
+  bool CopyString() {
+    std::uint64_t length = 0;
+    if (!Take(1, length)) return false;
+    bool wide = false;
+    if (length == 0xFF) {
+      if (!Take(2, length)) return false;
+      if (length == 0xFFFE) {
+        wide = true;
+        if (!Take(1, length)) return false;
+        if (length == 0xFF && (!Take(2, length) || length == 0xFFFE)) return false;
+        if (length == 0xFFFF && !Take(4, length)) return false;
+        length *= 2;
+      } else if (length == 0xFFFF && !Take(4, length)) {
+        return false;
+      }
+    }
+    // Wide text may hold a NUL before the limit, the load ignoring what follows it.
+    if (length > (wide ? 2 * (kMaxListStringLength + 1) : kMaxListStringLength)) return false;
+    std::uint64_t ignored = 0;
+    while (length > 0) {
+      const std::size_t step = static_cast<std::size_t>(std::min<std::uint64_t>(length, 4));
+      if (!Take(step, ignored)) return false;
+      length -= step;
+    }
+    return true;
+  }
+
+  // Copies the next count bytes (at most 8), read as a little-endian number into value; false
+  // when the input ends first.
+  bool Take(std::size_t count, std::uint64_t& value) {
+    value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (next_ == end_ && !Refill()) return false;
+      value |= std::uint64_t{static_cast<unsigned char>(*next_++)} << (8 * i);
+    }
+    return true;
+  }
+
+  bool Refill() {
+    Put();
+    for (;;) {
+      const ssize_t got = ::read(STDIN_FILENO, block_, sizeof block_);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) ThrowSystemError(kStandardInputName);
+      start_ = next_ = block_;
+      end_ = block_ + got;
+      return got > 0;
+    }
+  }
+
+  // Writes what was taken from the block so far into the copy.
+  void Put() {
+    const char* bytes = start_;
+    while (bytes < next_) {
+      const ssize_t put = ::write(to_, bytes, static_cast<std::size_t>(next_ - bytes));
+      if (put < 0 && errno == EINTR) continue;
+      if (put < 0) {
+        throw CommandError(
+            std::string(kStandardInputName) + ": copying it into the temporary folder " +
+            (folder_.empty() ? "" : folder_ + " ") + "failed: " + std::strerror(errno));
+      }
+      bytes += put;
+    }
+    start_ = next_;
+  }
+
+  int to_;
+  std::string folder_;
+  char block_[65536]{};
+  char* start_ = block_;
+  char* next_ = block_;
+  char* end_ = block_;
+};
+
+}  // namespace
+
+void RequireStandardStream(int fd) {
+  if (StandardStreamWasClosed(fd)) {
+    throw CommandError(std::string(fd == 0 ? kStandardInputName : kStandardOutputName) + ": " +
+                       std::strerror(EBADF));
+  }
+}
+
 void WriteStandardOutput(std::string_view text) {
-  WriteAll(STDOUT_FILENO, text.data(), text.size(), "standard output");
+  RequireStandardStream(STDOUT_FILENO);
+  WriteAll(STDOUT_FILENO, text.data(), text.size(), kStandardOutputName);
+}
+
+StandardInputStream::StandardInputStream() : std::istream(&buffer_) {
+  RequireStandardStream(STDIN_FILENO);
+}
+
+StandardInputStream::Buffer::int_type StandardInputStream::Buffer::underflow() {
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, block_, sizeof block_);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) ThrowSystemError(kStandardInputName);
+    if (got == 0) return traits_type::eof();
+    setg(block_, block_, block_ + got);
+    return traits_type::to_int_type(block_[0]);
+  }
 }
 
 int ShowHelp(const std::string& text) {
@@ -67,6 +206,7 @@ int ShowVersion() {
 
 std::string ReadWholeFile(const std::string& path) {
   if (path == kStandardStream) {
+    RequireStandardStream(STDIN_FILENO);
     std::string contents;
     ReadAll(STDIN_FILENO, kStandardInputName,
             [&](const char* bytes, std::size_t count) { contents.append(bytes, count); });
@@ -98,11 +238,12 @@ CommandError ObsoleteDataFile(const std::string& name) {
 
 DataFileArgument::DataFileArgument(std::string name) : path_(std::move(name)) {
   if (path_ != kStandardStream) return;
+  RequireStandardStream(STDIN_FILENO);
   const TemporaryFile copy = OpenTemporaryFile();
   copy_ = copy.fd;
-  ReadAll(STDIN_FILENO, kStandardInputName, [&](const char* bytes, std::size_t count) {
-    WriteAll(copy_, bytes, count, kStandardInputName);
-  });
+  DataFileCopier copier(copy_, copy.folder);
+  copier.Copy();
+  copier.Finish();
   path_ = copy.path;
 }
 

@@ -192,6 +192,11 @@ int RunGenerate(Arguments args) {
   // The profile file is read only when the answer matters.
   const bool modernAllowed =
       (options.randomStyle || options.style == kModernStyle) && ModernAllowed(options.offensive);
+  if (options.combinations && options.randomStyle) {
+    // A style drawn for each insult has no one label; each style's own count is in styles.
+    throw UsageError(
+        "--combinations counts one style, not random; 'scornsmith-cli styles' lists each style's");
+  }
   if (!options.randomStyle && options.style == kModernStyle && !modernAllowed) {
     throw UsageError(
         "the Modern style needs -o (--offensive), or the offensiveness level that offers it in "

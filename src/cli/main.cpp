@@ -9,6 +9,7 @@
 #include "cli/generate_command.h"
 #include "cli/usage.h"
 #include "data/exceptions.h"
+#include "files/standard_streams.h"
 
 namespace scornsmith::cli {
 namespace {
@@ -39,6 +40,7 @@ int Run(const std::vector<std::string_view>& args) {
 
 int main(int argc, char** argv) {
   using namespace scornsmith::cli;
+  scornsmith::OpenClosedStandardStreams();
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   try {
     return Run(args);

@@ -57,4 +57,8 @@ std::string MakeTemporaryDirectory() {
 
 std::uint32_t SystemSeed() { return std::random_device()(); }
 
+std::string StandardOutputFile() { return {}; }
+
+bool IsStandardStreamFile(int /*fd*/, const std::string& /*path*/) { return false; }
+
 }  // namespace scornsmith::cli

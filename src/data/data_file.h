@@ -4,13 +4,20 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "data/exceptions.h"
 
 namespace scornsmith {
 
-class FileReplacement;
+// The system's side of an open file, defined by each system's file (data_file_system.h); closing
+// it discards an unfinished write.
+struct SystemFile;
+struct SystemFileCloser {
+  void operator()(SystemFile* file) const;
+};
+using SystemFilePointer = std::unique_ptr<SystemFile, SystemFileCloser>;
 
 class DataFile {
  public:
@@ -40,10 +47,7 @@ class DataFile {
  private:
   [[noreturn]] void ThrowSystemError(int error) const;
 
-  int fd_ = -1;
-  // The write in progress, owned; POSIX only (Windows moves its own temporary, tempName_).
-  FileReplacement* replacement_ = nullptr;
-  std::string tempName_;
+  SystemFilePointer file_;
   Mode mode_ = Mode::read;
   std::string name_;
   std::uint64_t size_ = 0;

@@ -1,12 +1,12 @@
-// The data file's access where files are bytes in memory (data/memory_files.h): reading takes
-// the bytes put under the name; writing is refused, as there is nowhere to keep a file.
+// The data file's system calls where files are bytes in memory (data/memory_files.h): reading
+// takes the bytes put under the name; writing is refused, as there is nowhere to keep a file.
 #include <algorithm>
 #include <cerrno>
 #include <map>
 #include <string>
 #include <utility>
 
-#include "data/data_file.h"
+#include "data/data_file_system.h"
 #include "data/memory_files.h"
 
 namespace scornsmith {
@@ -18,12 +18,17 @@ std::map<std::string, std::string>& MemoryFiles() {
   return files;
 }
 
-bool Fail(FileException* error, int code, const std::string& name) {
-  if (error != nullptr) *error = FileException::FromSystemError(code, name);
-  return false;
-}
-
 }  // namespace
+
+struct SystemFile {
+  const std::string* bytes = nullptr;  // in MemoryFiles(), which keeps it while it is there
+  std::size_t position = 0;
+};
+
+void SystemFileCloser::operator()(SystemFile* file) const { delete file; }
+
+const int kFileNotFoundError = ENOENT;
+const int kNoFileError = EBADF;
 
 void PutMemoryFile(const std::string& name, std::string bytes) {
   MemoryFiles()[name] = std::move(bytes);
@@ -31,39 +36,26 @@ void PutMemoryFile(const std::string& name, std::string bytes) {
 
 void RemoveMemoryFile(const std::string& name) { MemoryFiles().erase(name); }
 
-DataFile::~DataFile() { Close(); }
-
-bool DataFile::Open(const std::string& name, Mode mode, FileException* error) {
-  Close();
-  if (mode == Mode::write) return Fail(error, EACCES, name);
+int OpenSystemFile(const std::string& name, DataFile::Mode mode, SystemFilePointer& file,
+                   std::uint64_t& size) {
+  if (mode == DataFile::Mode::write) return EACCES;
   const auto found = MemoryFiles().find(name);
-  if (name.empty() || found == MemoryFiles().end()) return Fail(error, ENOENT, name);
-  mode_ = mode;
-  name_ = name;
-  size_ = found->second.size();
-  position_ = 0;
-  return true;
+  if (found == MemoryFiles().end()) return ENOENT;
+  file.reset(new SystemFile{&found->second, 0});
+  size = found->second.size();
+  return 0;
 }
 
-std::size_t DataFile::Read(char* out, std::size_t count) {
-  const auto found = MemoryFiles().find(name_);
-  if (found == MemoryFiles().end()) ThrowSystemError(EBADF);
-  const std::string& bytes = found->second;
-  const std::size_t done =
-      position_ < bytes.size() ? std::min<std::size_t>(count, bytes.size() - position_) : 0;
-  std::copy_n(bytes.data() + position_, done, out);
-  position_ += done;
-  return done;
+int ReadSystemFile(SystemFile& file, char* out, std::size_t count, std::size_t& got) {
+  const std::string& bytes = *file.bytes;
+  got = file.position < bytes.size() ? std::min(count, bytes.size() - file.position) : 0;
+  std::copy_n(bytes.data() + file.position, got, out);
+  file.position += got;
+  return 0;
 }
 
-void DataFile::Write(const char*, std::size_t) { ThrowSystemError(EBADF); }
+int WriteSystemFile(SystemFile&, const char*, std::size_t) { return EBADF; }
 
-void DataFile::Commit() {}
-
-void DataFile::Close() { name_.clear(); }
-
-void DataFile::ThrowSystemError(int error) const {
-  throw FileException::FromSystemError(error, name_);
-}
+int CommitSystemFile(SystemFile&) { return 0; }
 
 }  // namespace scornsmith

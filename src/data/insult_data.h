@@ -21,7 +21,7 @@ class InsultData {
   static constexpr std::uint16_t kCurrentVersion = 3;
 
   explicit InsultData(std::string fileName = {});
-  virtual ~InsultData() = default;
+  ~InsultData() = default;
 
   // Reads the file into the store. A given name replaces the stored one; an empty name means
   // "insultdata.dat". False, with error filled and the store unchanged, when the file cannot
@@ -40,7 +40,7 @@ class InsultData {
   WordList TakeList(ListKey key);
   bool IsCurrentVersion() const { return versionOk; }
   void RemoveAll();
-  virtual void Serialize(Archive& archive);
+  void Serialize(Archive& archive);
 
   // Puts a list in under key, replacing one already there.
   void SetList(ListKey key, WordList list);

@@ -51,7 +51,7 @@ class InsultEngine {
   InsultEngine();
   InsultEngine(const InsultEngine&) = delete;
   InsultEngine& operator=(const InsultEngine&) = delete;
-  virtual ~InsultEngine();
+  ~InsultEngine();
 
   // Reads the data file (empty name: "insultdata.dat" in the current directory) and builds the
   // three generators, which exist afterwards whatever happened. False when the file could not

@@ -59,7 +59,11 @@ std::string DocumentationFailure(const DocumentationCandidates& candidates) {
     } else {
       why = "it cannot be read (" + std::generic_category().message(errno) + ").";
     }
-    return "Unable to open the documentation file " + file + ":\n" + why;
+    std::string message = "Unable to open the documentation file ";
+    message += file;
+    message += ":\n";
+    message += why;
+    return message;
   }
   return std::string(kNoDocumentationMessage) + ".\n\nNone of " + candidates[0] + ", " +
          candidates[1] + ", " + candidates[2] + " and " + candidates[3] + " is in the folder\n" +

@@ -11,6 +11,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/desktop_launch.h"
+#include "ui/send_mail.h"
 #include "ui/wx_text.h"
 
 namespace scornsmith {
@@ -42,10 +43,9 @@ bool DesktopPlatform::OpenWithDefaultHandler(const std::string& target) {
   return scornsmith::OpenWithDefaultHandler(target);
 }
 
-bool DesktopPlatform::MailComposerAvailable() { return scornsmith::MailComposerAvailable(); }
-
-bool DesktopPlatform::ComposeMail(const std::string& address, const std::string& subject) {
-  return scornsmith::ComposeMail(address, subject);
+MailResult DesktopPlatform::SendMail(const std::string& recipient, const std::string& subject,
+                                     const char* body, bool interactive) {
+  return scornsmith::SendMail(recipient, subject, body, interactive);
 }
 
 void DesktopPlatform::BeginWaitCursor() { wxBeginBusyCursor(); }

@@ -10,8 +10,8 @@ class DesktopPlatform : public Platform {
   void ShowMessage(wxWindow* parent, const std::string& text) override;
   bool SetClipboardText(const std::string& text) override;
   bool OpenWithDefaultHandler(const std::string& target) override;
-  bool MailComposerAvailable() override;
-  bool ComposeMail(const std::string& address, const std::string& subject) override;
+  MailResult SendMail(const std::string& recipient, const std::string& subject, const char* body,
+                      bool interactive) override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
 };

@@ -1,8 +1,12 @@
+// The About box's feedback: ShellOpen, the mailto: link, and the mail through the platform.
 #include "ui/feedback.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <vector>
 
+#include "data/code_page.h"
 #include "scornsmith/build_config.h"
 #include "ui/platform.h"
 
@@ -17,6 +21,26 @@ std::size_t CountOccurrences(const std::string& text, const std::string& find) {
     ++count;
   }
   return count;
+}
+
+// A header value of a mailto: link: every byte of its UTF-8 but the unreserved characters and
+// those a header value may hold as they are (!$'()*+,;:@) is percent-encoded.
+std::string PercentEncoded(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : Cp1252ToUtf8(text)) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte < 0x80 && std::isalnum(byte) != 0) ||
+                       std::string_view("-._~!$'()*+,;:@").find(c) != std::string_view::npos;
+    if (plain) {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0xF];
+    }
+  }
+  return encoded;
 }
 
 }  // namespace
@@ -55,10 +79,26 @@ bool ShellOpen(const std::string& target, bool rewriteSpaces) {
   return CurrentPlatform().OpenWithDefaultHandler(copy);
 }
 
+std::string MailtoLink(const std::string& address, const std::string& subject) {
+  return "mailto:" + PercentEncoded(address) + "?subject=" + PercentEncoded(subject);
+}
+
+bool SendMailViaMapi(const std::string& recipient, char* subject, const char* body,
+                     bool interactive, wxWindow* parent) {
+  WaitCursor wait;
+  Platform& platform = CurrentPlatform();
+  const MailResult result = platform.SendMail(
+      recipient, subject != nullptr ? std::string(subject) : std::string(), body, interactive);
+  if (result == MailResult::noMailProgram && interactive) {
+    platform.ShowMessage(parent, kMailNotInstalledMessage);
+  }
+  return result == MailResult::handedOver;
+}
+
 bool MailFeedback(const std::string& name, const std::string& version, wxWindow* parent) {
   const std::string subject = "Feedback: " + name + " " + version;
-  const std::string link = std::string("mailto:") + build::kFeedbackAddress + "?subject=" + subject;
-  if (ShellOpen(link, true)) return true;
+  // Encoded, the link holds no blank for ShellOpen to rewrite; it is asked to all the same.
+  if (ShellOpen(MailtoLink(build::kFeedbackAddress, subject), true)) return true;
   // The mail library's message record takes writable text; the subject keeps its blanks here.
   std::vector<char> subjectBuffer(subject.begin(), subject.end());
   subjectBuffer.push_back('\0');

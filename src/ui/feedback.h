@@ -29,13 +29,16 @@ std::uint16_t ReplaceAll(std::string& text, const std::string& find,
 // first. True when a handler took the target.
 bool ShellOpen(const std::string& target, bool rewriteSpaces);
 
-// Composes a mail to recipient with subject for the user to finish and send, under the wait
-// cursor. Without a mail program it is false and, when interactive, the user is told so first.
-// On Windows the mail goes through Simple MAPI, loaded from MAPI32.DLL for the call. Elsewhere
-// the desktop's composer takes it, which carries no body text, so body must be null or empty;
-// without the user (interactive false) no mail can be sent there, which is false as well.
+// Hands a mail to recipient with subject to the mail program (SendMail of the platform), under
+// the wait cursor; true when the mail program took it. Without a mail program it is false and,
+// when interactive, the user is told so first.
 bool SendMailViaMapi(const std::string& recipient, char* subject, const char* body,
                      bool interactive, wxWindow* parent = nullptr);
+
+// The mailto: link of a new mail to address with subject, both in the program's code page: each
+// percent-encoded in UTF-8 wherever a mailto: link may not hold a character as it is (a blank,
+// '&', '?', '#', '%', a letter beyond ASCII, ...).
+std::string MailtoLink(const std::string& address, const std::string& subject);
 
 // Feedback mail about the program: a mailto: link first, the mail composer if no handler took
 // it. When both fail the user is told and the result is false.

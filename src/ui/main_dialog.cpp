@@ -183,10 +183,7 @@ void MainDialog::LoadData() {
     outcome = {Result::brokenOff, DescribeFailure(e)};
   }
   if (outcome.result == Result::notOpened || outcome.result == Result::brokenOff) {
-    // The file-error record's text is read into a 255-character buffer, NUL included.
-    const std::string_view description = outcome.result == Result::notOpened
-                                             ? std::string_view(outcome.text).substr(0, 254)
-                                             : std::string_view(outcome.text);
+    const std::string_view description = outcome.text;
     const std::string_view layout = kOpenFailedTemplate;
     const std::size_t at = layout.find("%s");
     std::string message(layout.substr(0, at));

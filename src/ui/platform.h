@@ -8,6 +8,13 @@ class wxWindow;
 
 namespace scornsmith {
 
+// What became of a mail handed to the mail program.
+enum class MailResult {
+  handedOver,     // the mail program took it
+  noMailProgram,  // none can be reached
+  failed,         // the mail program refused it or gave up, the user's cancel included
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -21,10 +28,10 @@ class Platform {
   // Opens a file name (relative to the current directory) or an address with the desktop's
   // handler for its type; false when nothing can open it.
   virtual bool OpenWithDefaultHandler(const std::string& target) = 0;
-  // Whether a mail program can be reached to compose a message (the mail library loads).
-  virtual bool MailComposerAvailable() = 0;
-  // Hands a new message to the mail program for the user to finish; false when it failed.
-  virtual bool ComposeMail(const std::string& address, const std::string& subject) = 0;
+  // Hands a new message to the mail program: for the user to finish and send when interactive,
+  // to be sent as it stands otherwise. body may be null.
+  virtual MailResult SendMail(const std::string& recipient, const std::string& subject,
+                              const char* body, bool interactive) = 0;
   virtual void BeginWaitCursor() = 0;
   virtual void EndWaitCursor() = 0;
 };

@@ -1,6 +1,6 @@
-// What the page holds of the engine: the loaded word lists, each style's history, and the seed
-// and count of each text in it, so that the text shown can be handed on as a link that repeats
-// its run.
+// What the page holds of the engine: the loaded word lists, and each style's history of texts in
+// the form every program prints them, with the seed and count of each, so that the text shown
+// can be handed on as a link that repeats its run.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/generation_history.h"
 #include "engine/insult_engine.h"
 
 namespace scornsmith::web {
@@ -26,14 +27,15 @@ class PageSession {
 
   // The caller keeps style within 0 to 2.
   void SetStyle(StyleIndex style) { engine->SetStyle(style); }
-  // Composes count insults from seed, as "scornsmith-cli --seed SEED -n COUNT" prints them.
+  // Composes count insults from seed, as "scornsmith-cli --seed SEED -n COUNT" prints them, and
+  // makes them the current style's current text.
   std::string Generate(std::uint32_t seed, std::int16_t count, bool capitalise);
-  std::string Back();
-  std::string Forward();
-  std::string CurrentText() const;
+  std::string Back() { return Current().texts.Back(); }
+  std::string Forward() { return Current().texts.Forward(); }
+  std::string CurrentText() const { return Current().texts.CurrentText(); }
   std::string CombinationLabel() const;
-  int HistoryState() const { return engine->HistoryState(); }
-  int HistorySize() const { return engine->HistorySize(); }
+  int HistoryState() const { return Current().texts.HistoryState(); }
+  int HistorySize() const { return Current().texts.HistorySize(); }
 
   // How the current style's current text was made.
   struct Run {
@@ -45,17 +47,18 @@ class PageSession {
   bool CurrentRun(Run& run) const;
 
  private:
-  // Each style's runs beside its history, and the history's cursor, which may rest one place
-  // past either end as the history's does.
-  struct Runs {
+  // One style's texts, and the run of each.
+  struct History {
+    GenerationHistory texts;
     std::vector<Run> runs;
-    int cursor = 0;
   };
-  Runs& CurrentRuns() { return runs[static_cast<std::size_t>(engine->CurrentStyle())]; }
-  const Runs& CurrentRuns() const { return runs[static_cast<std::size_t>(engine->CurrentStyle())]; }
+  History& Current() { return histories[static_cast<std::size_t>(engine->CurrentStyle())]; }
+  const History& Current() const {
+    return histories[static_cast<std::size_t>(engine->CurrentStyle())];
+  }
 
   std::unique_ptr<InsultEngine> engine;
-  std::array<Runs, kStyleCount> runs;
+  std::array<History, kStyleCount> histories;
   bool loadedOnce = false;
   std::string message;
 };
