@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "cli/system.h"
+#include "data/file_name.h"
 #include "data/insult_data.h"
 #include "data/scramble.h"
 #include "files/standard_streams.h"
@@ -213,8 +214,10 @@ std::string ReadWholeFile(const std::string& path) {
     return contents;
   }
   std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) throw CommandError(path + ": is a directory");
-  std::ifstream in(path, std::ios::binary);
+  if (std::filesystem::is_directory(PathOf(path), ignored)) {
+    throw CommandError(path + ": is a directory");
+  }
+  std::ifstream in(PathOf(path), std::ios::binary);
   if (!in) ThrowSystemError(path);
   std::ostringstream contents;
   contents << in.rdbuf();
@@ -225,7 +228,7 @@ std::string ReadWholeFile(const std::string& path) {
 void RequireDataFile(const std::string& path) {
   if (path == kStandardStream) return;
   std::error_code error;
-  const auto status = std::filesystem::status(path, error);
+  const auto status = std::filesystem::status(PathOf(path), error);
   if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
     throw CommandError(path + ": not a regular file, so not a data file");
   }

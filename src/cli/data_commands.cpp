@@ -18,6 +18,7 @@
 #include "cli/usage.h"
 #include "data/archive.h"
 #include "data/data_file.h"
+#include "data/file_name.h"
 #include "data/insult_data.h"
 #include "data/word_list_source.h"
 
@@ -68,14 +69,14 @@ std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
   std::vector<std::string> files;
   for (const auto& input : inputs) {
     std::error_code error;
-    if (!fs::is_directory(input, error)) {
+    if (!fs::is_directory(PathOf(input), error)) {
       files.push_back(input);
       continue;
     }
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(input, error)) {
+    for (const auto& entry : fs::directory_iterator(PathOf(input), error)) {
       if (entry.path().extension() == ".words" && !fs::is_directory(entry.path())) {
-        found.push_back(entry.path().string());
+        found.push_back(NameOf(entry.path()));
       }
     }
     if (error) throw CommandError(input + ": " + error.message());
@@ -95,8 +96,8 @@ void ReadSource(const std::string& path, WordListSet& set) {
     return;
   }
   std::error_code ignored;
-  if (fs::is_directory(path, ignored)) throw CommandError(path + ": is a directory");
-  std::ifstream in(path, std::ios::binary);
+  if (fs::is_directory(PathOf(path), ignored)) throw CommandError(path + ": is a directory");
+  std::ifstream in(PathOf(path), std::ios::binary);
   if (!in) throw CommandError(path + ": " + std::strerror(errno));
   ReadWordListSource(in, path, set);
 }
@@ -115,12 +116,14 @@ void RefuseSameFile(const std::vector<std::string>& inputs, const std::string& o
     } else if (output == kStandardStream) {
       same = IsStandardStreamFile(1, input);
     } else {
-      same = fs::equivalent(input, output, error);
+      same = fs::equivalent(PathOf(input), PathOf(output), error);
     }
     if (same) {
-      throw CommandError((input == kStandardStream ? "standard input" : input) + " and " +
-                         (output == kStandardStream ? std::string(kStandardOutputName) : output) +
-                         " are the same file");
+      std::string message = input == kStandardStream ? "standard input" : input;
+      message += " and ";
+      message += output == kStandardStream ? std::string(kStandardOutputName) : output;
+      message += " are the same file";
+      throw CommandError(message);
     }
   }
 }
@@ -163,7 +166,7 @@ void SaveStore(InsultData& store, const std::string& path) {
     std::string dir;
     ~Remove() {
       std::error_code ignored;
-      fs::remove_all(dir, ignored);
+      fs::remove_all(PathOf(dir), ignored);
     }
   } remove{dir};
   const std::string temporary = dir + "/" + kStandardOutputName;

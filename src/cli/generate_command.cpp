@@ -17,6 +17,7 @@
 #include "cli/system.h"
 #include "cli/usage.h"
 #include "data/data_file_location.h"
+#include "data/file_name.h"
 #include "engine/combination_label.h"
 #include "engine/insult_engine.h"
 #include "settings/profile_keys.h"
@@ -109,7 +110,7 @@ void Load(InsultEngine& engine, const std::string& given) {
       std::string message = file.Describe(outcome.text);
       if (given.empty() && error.cause == FileException::fileNotFound) {
         message += " It was looked for in the current directory and as " +
-                   InstalledDataFile(ExecutablePath()).string() + ".";
+                   NameOf(InstalledDataFile(ExecutablePath())) + ".";
       }
       throw CommandError(message);
     }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "cli/command.h"
 #include "cli/system.h"
@@ -42,6 +44,10 @@ std::string MakeTemporaryDirectory() {
   std::string dir = (std::filesystem::temp_directory_path() / "scornsmith-XXXXXX").string();
   if (::mkdtemp(dir.data()) == nullptr) throw CommandError(dir + ": " + std::strerror(errno));
   return dir;
+}
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+  return {argv + 1, argv + argc};
 }
 
 std::uint32_t SystemSeed() {

@@ -12,14 +12,14 @@
 #include <string>
 #include <utility>
 
-#include "data/code_page.h"
 #include "data/data_file_system.h"
+#include "data/file_name.h"
 
 namespace scornsmith {
 namespace {
 
-// Names are in the program's code page.
-std::wstring ToWide(const std::string& text) { return Cp1252ToWide(text); }
+// Names are UTF-8 (file_name.h), whatever the system's ANSI code page.
+std::wstring ToWide(const std::string& text) { return PathOf(text).wstring(); }
 
 // A name beside the target that no other file has: the target's name, a dot and 16 hex digits.
 std::string TempNameFor(const std::string& name, unsigned attempt) {

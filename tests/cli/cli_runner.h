@@ -18,6 +18,7 @@ extern char** environ;
 #include <string>
 #include <vector>
 
+#include "data/file_name.h"
 #include "data/insult_data.h"
 #include "support/temp_dir.h"
 
@@ -39,19 +40,19 @@ inline std::string CliPath() {
       .string();
 }
 
-// One argument as the C runtime splits a command line: quoted, backslashes before a quote
-// doubled.
+// One argument, UTF-8, as the C runtime splits a command line: quoted, backslashes before a
+// quote doubled.
 inline std::wstring QuoteArgument(const std::string& arg) {
   std::wstring quoted = L"\"";
   std::size_t slashes = 0;
-  for (char c : arg) {
-    if (c == '\\') {
+  for (wchar_t c : PathOf(arg).wstring()) {
+    if (c == L'\\') {
       ++slashes;
     } else {
-      if (c == '"') quoted.append(slashes + 1, L'\\');
+      if (c == L'"') quoted.append(slashes + 1, L'\\');
       slashes = 0;
     }
-    quoted += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    quoted += c;
   }
   quoted.append(slashes, L'\\');
   return quoted + L"\"";

@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli/cli_runner.h"
+#include "data/data_file_location.h"
+#include "data/file_name.h"
 #include "support/platform.h"
 #include "support/temp_dir.h"
 
@@ -129,6 +132,43 @@ TEST_F(CommandLineTest, DashIsStandardInputAndOutputInAPipe) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err,
             "scornsmith-cli: An attempt was made to access standard input past its end.\n");
+}
+
+// Names with letters outside ASCII from end to end, as for a user named José: the tool installed
+// in such a folder finds its data file from elsewhere, takes data files so named on its command
+// line and names them in its messages, and reads the options of a profile folder so named.
+TEST_F(CommandLineTest, NamesOutsideAsciiFromInstallToProfile) {
+  namespace fs = std::filesystem;
+  const std::string jose = "Jos\xC3\xA9";  // UTF-8, as names are held
+  const fs::path program =
+      dir.Path() / PathOf("Programs " + jose) / "bin" / PathOf(CliPath()).filename();
+  fs::create_directories(program.parent_path());
+  fs::copy_file(PathOf(CliPath()), program);
+  const fs::path installed = InstalledDataFile(program);
+  fs::create_directories(installed.parent_path());
+  testing::WriteTestDataFile(NameOf(installed), 0, 11, "installed");
+  fs::create_directories(dir.Path() / "elsewhere");
+  const CliResult fromElsewhere = testing::RunProgram(
+      NameOf(program), {"-s", "arabian", "--seed", "1"}, dir.Path() / "elsewhere");
+  EXPECT_EQ(fromElsewhere.status, 0) << fromElsewhere.err;
+  EXPECT_EQ(fromElsewhere.out.substr(0, 13), "May installed");
+
+  const std::string own = NameOf(dir.Path() / PathOf("Zo\xC3\xAB")) + "/mots-" + jose + ".dat";
+  fs::create_directories(PathOf(own).parent_path());
+  EXPECT_EQ(Run({"pack", "w.words", "-o", own}).status, 0);
+  EXPECT_EQ(Run({"-d", own, "--seed", "2"}).out.substr(0, 5), "Thou ");
+  EXPECT_EQ(Run({"info", own}).status, 0);
+  const CliResult missing = Run({"info", own + ".old"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("mots-" + jose + ".dat.old"), std::string::npos) << missing.err;
+
+  const fs::path profile = config.Path() / PathOf("Profil " + jose);
+  fs::create_directories(profile / "scornsmith");
+  std::ofstream(profile / "scornsmith" / "Scornsmith.ini") << "[settings]\nlevel=1\n";
+  testing::SetEnvironment(testing::kConfigurationVariable, profile);
+  const CliResult styles = Run({"styles"});
+  EXPECT_EQ(styles.status, 0) << styles.err;
+  EXPECT_NE(styles.out.find("modern\tYou"), std::string::npos) << styles.out;
 }
 
 TEST_F(CommandLineTest, ModernNeedsTheOptInOfTheOptionOrTheProfile) {
