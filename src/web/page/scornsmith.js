@@ -170,7 +170,7 @@ class Page {
     $('link').addEventListener('click', () => this.copyLink());
     $('more').addEventListener('click', () => this.moreOrLess());
     $('about').addEventListener('click', () => this.showAbout());
-    $('count').addEventListener('input', () => this.onCountChanged());
+    $('count').addEventListener('input', () => this.saveOptions());
     $('caps').addEventListener('change', () => this.saveOptions());
     $('level').addEventListener('change', () => this.onLevelChanged());
     $('tooltips').addEventListener('change', () => this.onTooltipsToggled());
@@ -234,8 +234,6 @@ class Page {
     storage.write('level', this.level);
     storage.write('tooltips', this.tooltips);
   }
-
-  onCountChanged() { this.saveOptions(); }
 
   async onLevelChanged() {
     this.exchange();
