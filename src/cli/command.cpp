@@ -96,8 +96,16 @@ CommandError ObsoleteDataFile(const std::string& name) {
                       std::to_string(InsultData::kCurrentVersion) + ")");
 }
 
-DataFileArgument::DataFileArgument(std::string name) : path_(std::move(name)) {
+CommandError UnreadableDataFile(const LoadError& error, const std::string& name) {
+  // Only memory running out is told without the file's name.
+  if (error.kind == LoadError::Kind::outOfMemory)
+    return CommandError(name + ": " + error.Message());
+  return CommandError(error.Message(name));
+}
+
+DataFileArgument::DataFileArgument(std::string name) : path_(std::move(name)), name_(path_) {
   if (path_ != kStandardStream) return;
+  name_ = kStandardInputName;
   const TemporaryFile copy = OpenTemporaryFile();
   copy_ = copy.fd;
   ReadAll(STDIN_FILENO, kStandardInputName, [&](const char* bytes, std::size_t count) {
@@ -108,14 +116,6 @@ DataFileArgument::DataFileArgument(std::string name) : path_(std::move(name)) {
 
 DataFileArgument::~DataFileArgument() {
   if (copy_ >= 0) ::close(copy_);
-}
-
-std::string DataFileArgument::Describe(std::string message) const {
-  if (copy_ < 0) return message;
-  for (auto at = message.find(path_); at != std::string::npos; at = message.find(path_, at)) {
-    message.replace(at, path_.size(), kStandardInputName);
-  }
-  return message;
 }
 
 }  // namespace scornsmith::cli

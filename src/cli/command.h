@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/load_error.h"
+
 namespace scornsmith::cli {
 
 inline constexpr char kProgramName[] = "scornsmith-cli";
@@ -51,6 +53,9 @@ void RequireDataFile(const std::string& path);
 // as the user knows it.
 CommandError ObsoleteDataFile(const std::string& name);
 
+// The failure for a data file that could not be read, naming it as the user knows it.
+CommandError UnreadableDataFile(const LoadError& error, const std::string& name);
+
 // A data file named on the command line, opened by the data layer by path. Standard input ("-")
 // is first copied into an unnamed temporary file, since the data layer reads files only.
 class DataFileArgument {
@@ -62,12 +67,12 @@ class DataFileArgument {
 
   // What the data layer opens.
   const std::string& Path() const { return path_; }
-  // A message of the data layer about Path(), reworded for the user: the temporary file is
-  // called "standard input".
-  std::string Describe(std::string message) const;
+  // The file as the user knows it: the name given, or "standard input".
+  const std::string& Name() const { return name_; }
 
  private:
   std::string path_;
+  std::string name_;
   int copy_ = -1;
 };
 

@@ -1,27 +1,16 @@
 #include "ui/main_app.h"
 
-#include "data/insult_data.h"
 #include "settings/profile_settings.h"
 #include "ui/about_box.h"
 #include "ui/main_dialog.h"
-#include "ui/platform.h"
 
 namespace scornsmith {
-namespace {
-
-void ReportInMessageBox(const std::string& message) {
-  CurrentPlatform().ShowMessage(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, message);
-}
-
-}  // namespace
-
 bool MainApp::OnInit() {
   if (!wxApp::OnInit()) return false;
   return InitInstance();
 }
 
 bool MainApp::InitInstance() {
-  SetMessageReporter(ReportInMessageBox);
   {
     MainDialog dialog(ProgramSettings());
     dialog.SetAboutOpener(OpenAboutBox);
