@@ -103,19 +103,19 @@ CommandError UnreadableDataFile(const LoadError& error, const std::string& name)
   return CommandError(error.Message(name));
 }
 
-DataFileArgument::DataFileArgument(std::string name) : path_(std::move(name)), name_(path_) {
-  if (path_ != kStandardStream) return;
-  name_ = kStandardInputName;
-  const TemporaryFile copy = OpenTemporaryFile();
-  copy_ = copy.fd;
+DataFileArgument::DataFileArgument(std::string given) : path(std::move(given)), name(path) {
+  if (path != kStandardStream) return;
+  name = kStandardInputName;
+  const TemporaryFile temporary = OpenTemporaryFile();
+  copy = temporary.fd;
   ReadAll(STDIN_FILENO, kStandardInputName, [&](const char* bytes, std::size_t count) {
-    WriteAll(copy_, bytes, count, kStandardInputName);
+    WriteAll(copy, bytes, count, kStandardInputName);
   });
-  path_ = copy.path;
+  path = temporary.path;
 }
 
 DataFileArgument::~DataFileArgument() {
-  if (copy_ >= 0) ::close(copy_);
+  if (copy >= 0) ::close(copy);
 }
 
 }  // namespace scornsmith::cli

@@ -60,20 +60,20 @@ CommandError UnreadableDataFile(const LoadError& error, const std::string& name)
 // is first copied into an unnamed temporary file, since the data layer reads files only.
 class DataFileArgument {
  public:
-  explicit DataFileArgument(std::string name);
+  explicit DataFileArgument(std::string given);
   ~DataFileArgument();
   DataFileArgument(const DataFileArgument&) = delete;
   DataFileArgument& operator=(const DataFileArgument&) = delete;
 
   // What the data layer opens.
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return path; }
   // The file as the user knows it: the name given, or "standard input".
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const { return name; }
 
  private:
-  std::string path_;
-  std::string name_;
-  int copy_ = -1;
+  std::string path;
+  std::string name;
+  int copy = -1;
 };
 
 }  // namespace scornsmith::cli

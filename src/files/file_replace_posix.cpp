@@ -214,7 +214,7 @@ FileReplacement::FileReplacement() = default;
 FileReplacement::~FileReplacement() = default;
 
 int FileReplacement::Begin(const std::string& path) {
-  state_.reset();
+  inProgress.reset();
   auto state = std::make_unique<State>();
   if (path.empty()) return ENOENT;
   bool openFile = false;
@@ -232,7 +232,7 @@ int FileReplacement::Begin(const std::string& path) {
                          O_WRONLY | O_NOCTTY | O_CLOEXEC | (openFile ? O_APPEND : 0));
       if (state->fd < 0) return errno;
       state->direct = true;
-      state_ = std::move(state);
+      inProgress = std::move(state);
       return 0;
     }
     if (!S_ISREG(old.st_mode)) return EPERM;
@@ -256,18 +256,18 @@ int FileReplacement::Begin(const std::string& path) {
       [[maybe_unused]] const int owned = ::fchown(state->fd, old.st_uid, old.st_gid);
     }
   }
-  state_ = std::move(state);
+  inProgress = std::move(state);
   return 0;
 }
 
 int FileReplacement::Write(const char* bytes, std::size_t count) {
-  if (!state_ || state_->fd < 0) return EBADF;
-  return WriteAll(state_->fd, bytes, count);
+  if (!inProgress || inProgress->fd < 0) return EBADF;
+  return WriteAll(inProgress->fd, bytes, count);
 }
 
 int FileReplacement::Commit() {
-  if (!state_ || state_->fd < 0) return EBADF;
-  State& state = *state_;
+  if (!inProgress || inProgress->fd < 0) return EBADF;
+  State& state = *inProgress;
   if (state.direct) {
     const int fd = state.fd;
     state.fd = -1;
@@ -284,7 +284,7 @@ int FileReplacement::Commit() {
   }
   state.temporaryName.clear();
   ::fsync(state.directory);
-  state_.reset();
+  inProgress.reset();
   return 0;
 }
 
