@@ -29,7 +29,8 @@ scornsmith_c_string(SCORNSMITH_DATA_KEY_C "${SCORNSMITH_DATA_KEY}")
 scornsmith_c_string(SCORNSMITH_FEEDBACK_ADDRESS_C "${SCORNSMITH_FEEDBACK_ADDRESS}")
 scornsmith_c_string(SCORNSMITH_WEB_PAGE_ADDRESS_C "${SCORNSMITH_WEB_PAGE_ADDRESS}")
 scornsmith_c_string(SCORNSMITH_PROGRAM_PAGE_ADDRESS_C "${SCORNSMITH_PROGRAM_PAGE_ADDRESS}")
-# The first lines of LICENSE say the same.
+# The one copyright and licence text of --version, the About box, the Windows version resources
+# and the installer. The first lines of LICENSE say the same.
 set(SCORNSMITH_COPYRIGHT "Copyright (c) 2026 The Scornsmith developers")
 set(SCORNSMITH_LICENSE
     "Released under the MIT License. There is NO WARRANTY, to the extent permitted by law.")

@@ -2,8 +2,10 @@
 // and the files they name, "-" standing for standard input.
 #pragma once
 
+#include <istream>
 #include <span>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -44,6 +46,28 @@ int ShowVersion();
 // The whole contents of a file, or of standard input for "-"; throws CommandError naming the
 // file and the reason.
 std::string ReadWholeFile(const std::string& path);
+
+// Standard input read straight from its descriptor a block at a time, for readers that take a
+// stream; a read the system refuses throws CommandError. (std::cin would cost every run of the
+// tool the standard streams' start-up.)
+class StandardInputStream : public std::istream {
+ public:
+  StandardInputStream();
+
+ private:
+  class Buffer : public std::streambuf {
+   protected:
+    int_type underflow() override;
+
+   private:
+    char block[65536]{};
+  };
+  Buffer buffer;
+};
+
+// Throws CommandError when standard input (fd 0) or output (1) was closed when the tool
+// started, naming the stream.
+void RequireStandardStream(int fd);
 
 // Throws CommandError when path names something other than a regular file (a directory, a
 // FIFO, a device), which no data file can be; a missing file is left to the load to report.

@@ -18,6 +18,7 @@
 #include "cli/usage.h"
 #include "data/archive.h"
 #include "data/data_file.h"
+#include "data/file_name.h"
 #include "data/insult_data.h"
 #include "data/word_list_source.h"
 
@@ -28,6 +29,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kStandardOutputName[] = "standard output";
+
+// message with every name in it given as shown.
+std::string ReplaceName(std::string message, const std::string& name, const std::string& shown) {
+  for (auto at = message.find(name); at != std::string::npos; at = message.find(name, at)) {
+    message.replace(at, name.size(), shown);
+    at += shown.size();
+  }
+  return message;
+}
 
 // pack and unpack take one option, the output.
 constexpr OptionEntry kOutputOptions[] = {{"output", 'o', true}};
@@ -59,14 +69,14 @@ std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
   std::vector<std::string> files;
   for (const auto& input : inputs) {
     std::error_code error;
-    if (!fs::is_directory(input, error)) {
+    if (!fs::is_directory(PathOf(input), error)) {
       files.push_back(input);
       continue;
     }
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(input, error)) {
+    for (const auto& entry : fs::directory_iterator(PathOf(input), error)) {
       if (entry.path().extension() == ".words" && !fs::is_directory(entry.path())) {
-        found.push_back(entry.path().string());
+        found.push_back(NameOf(entry.path()));
       }
     }
     if (error) throw CommandError(input + ": " + error.message());
@@ -80,15 +90,14 @@ std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
 // Adds the lists of one word-list file to set, reading it a line at a time.
 void ReadSource(const std::string& path, WordListSet& set) {
   if (path == kStandardStream) {
-    // Read whole through the descriptor: the standard streams would cost every run of the tool
-    // their start-up, which a word list on standard input does not need.
-    std::istringstream in(ReadWholeFile(kStandardStream));
+    // A line at a time, as for a file: an endless line is refused at the limit, not held whole.
+    StandardInputStream in;
     ReadWordListSource(in, "standard input", set);
     return;
   }
   std::error_code ignored;
-  if (fs::is_directory(path, ignored)) throw CommandError(path + ": is a directory");
-  std::ifstream in(path, std::ios::binary);
+  if (fs::is_directory(PathOf(path), ignored)) throw CommandError(path + ": is a directory");
+  std::ifstream in(PathOf(path), std::ios::binary);
   if (!in) throw CommandError(path + ": " + std::strerror(errno));
   ReadWordListSource(in, path, set);
 }
@@ -96,13 +105,23 @@ void ReadSource(const std::string& path, WordListSet& set) {
 // Throws CommandError when the output names the same file as one of the inputs, which writing
 // it would destroy.
 void RefuseSameFile(const std::vector<std::string>& inputs, const std::string& output) {
-  if (output == "-") return;
   std::error_code error;
   for (const auto& input : inputs) {
-    if (fs::equivalent(input, output, error)) {
-      std::string message = input;
+    // "-" is standard input or output, which the shell may have opened on a file ("< file").
+    bool same = false;
+    if (input == kStandardStream && output == kStandardStream) {
+      same = false;
+    } else if (input == kStandardStream) {
+      same = IsStandardStreamFile(0, output);
+    } else if (output == kStandardStream) {
+      same = IsStandardStreamFile(1, input);
+    } else {
+      same = fs::equivalent(PathOf(input), PathOf(output), error);
+    }
+    if (same) {
+      std::string message = input == kStandardStream ? "standard input" : input;
       message += " and ";
-      message += output;
+      message += output == kStandardStream ? std::string(kStandardOutputName) : output;
       message += " are the same file";
       throw CommandError(message);
     }
@@ -128,29 +147,34 @@ InsultData LoadCurrent(const DataFileArgument& file) {
   return store;
 }
 
-// Saves the store to path, or for "-" to standard output by way of a temporary directory, since
-// a data file is written whole before it is handed on.
+// Saves the store to path, or for "-" to standard output: straight, where the system names the
+// descriptor, else by way of a temporary directory.
 void SaveStore(InsultData& store, const std::string& path) {
   FileException error;
   if (path != kStandardStream) {
     if (!store.Save(path, &error)) throw CommandError(error.GetErrorMessage());
     return;
   }
+  RequireStandardStream(1);
+  if (const std::string straight = StandardOutputFile(); !straight.empty()) {
+    try {
+      if (store.Save(straight, &error)) return;
+    } catch (const std::exception& failure) {
+      throw CommandError(ReplaceName(DescribeFailure(failure), straight, kStandardOutputName));
+    }
+    throw CommandError(ReplaceName(error.GetErrorMessage(), straight, kStandardOutputName));
+  }
   const std::string dir = MakeTemporaryDirectory();
   struct Remove {
     std::string dir;
     ~Remove() {
       std::error_code ignored;
-      fs::remove_all(dir, ignored);
+      fs::remove_all(PathOf(dir), ignored);
     }
   } remove{dir};
   const std::string temporary = dir + "/" + kStandardOutputName;
-  const auto describe = [&](std::string message) {
-    for (auto at = message.find(temporary); at != std::string::npos;
-         at = message.find(temporary, at)) {
-      message.replace(at, temporary.size(), kStandardOutputName);
-    }
-    return message;
+  const auto describe = [&](const std::string& message) {
+    return ReplaceName(message, temporary, kStandardOutputName);
   };
   bool saved = false;
   try {

@@ -17,6 +17,7 @@
 #include "cli/system.h"
 #include "cli/usage.h"
 #include "data/data_file_location.h"
+#include "data/file_name.h"
 #include "engine/combination_label.h"
 #include "engine/insult_engine.h"
 #include "settings/profile_keys.h"
@@ -107,7 +108,7 @@ void Load(InsultEngine& engine, const std::string& given) {
       std::string message = UnreadableDataFile(outcome.error, file.Name()).what();
       if (given.empty() && error.cause == FileException::fileNotFound) {
         message += " It was looked for in the current directory and as " +
-                   InstalledDataFile(ExecutablePath()).string() + ".";
+                   NameOf(InstalledDataFile(ExecutablePath())) + ".";
       }
       throw CommandError(message);
     }
@@ -190,6 +191,11 @@ int RunGenerate(Arguments args) {
   // The profile file is read only when the answer matters.
   const bool modernAllowed =
       (options.randomStyle || options.style == kModernStyle) && ModernAllowed(options.offensive);
+  if (options.combinations && options.randomStyle) {
+    // A style drawn for each insult has no one label; each style's own count is in styles.
+    throw UsageError(
+        "--combinations counts one style, not random; 'scornsmith-cli styles' lists each style's");
+  }
   if (!options.randomStyle && options.style == kModernStyle && !modernAllowed) {
     throw UsageError(
         "the Modern style needs -o (--offensive), or the offensiveness level that offers it in "

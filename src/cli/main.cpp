@@ -1,14 +1,17 @@
 // scornsmith-cli: prints insults, and packs word lists into data files and unpacks them again.
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/command.h"
 #include "cli/data_commands.h"
 #include "cli/generate_command.h"
+#include "cli/system.h"
 #include "cli/usage.h"
 #include "data/exceptions.h"
+#include "files/standard_streams.h"
 
 namespace scornsmith::cli {
 namespace {
@@ -39,8 +42,10 @@ int Run(const std::vector<std::string_view>& args) {
 
 int main(int argc, char** argv) {
   using namespace scornsmith::cli;
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  scornsmith::OpenClosedStandardStreams();
   try {
+    const std::vector<std::string> given = CommandLineArguments(argc, argv);
+    const std::vector<std::string_view> args(given.begin(), given.end());
     return Run(args);
   } catch (const UsageError& error) {
     std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,

@@ -1,6 +1,7 @@
 // The tool's system calls on Linux.
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "cli/command.h"
 #include "cli/system.h"
@@ -25,13 +28,26 @@ TemporaryFile OpenTemporaryFile() {
     if (fd < 0) throw CommandError(base + ": " + std::strerror(errno));
     ::unlink(name.c_str());
   }
-  return {fd, "/proc/self/fd/" + std::to_string(fd)};
+  return {fd, "/proc/self/fd/" + std::to_string(fd), base};
+}
+
+std::string StandardOutputFile() { return "/proc/self/fd/1"; }
+
+bool IsStandardStreamFile(int fd, const std::string& path) {
+  struct stat stream {
+  }, file{};
+  return ::fstat(fd, &stream) == 0 && ::stat(path.c_str(), &file) == 0 && S_ISREG(stream.st_mode) &&
+         stream.st_dev == file.st_dev && stream.st_ino == file.st_ino;
 }
 
 std::string MakeTemporaryDirectory() {
   std::string dir = (std::filesystem::temp_directory_path() / "scornsmith-XXXXXX").string();
   if (::mkdtemp(dir.data()) == nullptr) throw CommandError(dir + ": " + std::strerror(errno));
   return dir;
+}
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+  return {argv + 1, argv + argc};
 }
 
 std::uint32_t SystemSeed() {

@@ -158,13 +158,17 @@ bool IsControlCharacter(unsigned char byte) {
 std::string WithoutControls(std::string_view text) {
   std::string shown(text);
   for (char& c : shown) {
-    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+    if (IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
   }
   return shown;
 }
 
-std::string PrintedForm(std::string_view text) {
-  return Cp1252ToUtf8(WithoutControls(ToLfLineBreaks(text)));
+std::string PrintedWord(std::string_view word) { return Cp1252ToUtf8(WithoutControls(word)); }
+
+std::string PrintedForm(std::string_view insult) {
+  constexpr std::string_view kLineEnd = "\r\n";
+  if (!insult.ends_with(kLineEnd)) return PrintedWord(insult);
+  return PrintedWord(insult.substr(0, insult.size() - kLineEnd.size())) + "\n";
 }
 
 }  // namespace scornsmith

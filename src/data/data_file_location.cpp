@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "data/file_name.h"
 #include "data/insult_data.h"
 
 namespace scornsmith {
@@ -19,7 +20,7 @@ std::string LocateDataFile(const std::string& given, const fs::path& executable)
   if (fs::is_regular_file(kDefaultDataFileName, error)) return kDefaultDataFileName;
   if (!executable.empty()) {
     const fs::path installed = InstalledDataFile(executable);
-    if (fs::is_regular_file(installed, error)) return installed.string();
+    if (fs::is_regular_file(installed, error)) return NameOf(installed);
   }
   return kDefaultDataFileName;
 }

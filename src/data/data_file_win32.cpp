@@ -12,14 +12,14 @@
 #include <string>
 #include <utility>
 
-#include "data/code_page.h"
 #include "data/data_file_system.h"
+#include "data/file_name.h"
 
 namespace scornsmith {
 namespace {
 
-// Names are in the program's code page.
-std::wstring ToWide(const std::string& text) { return Cp1252ToWide(text); }
+// Names are UTF-8 (file_name.h), whatever the system's ANSI code page.
+std::wstring ToWide(const std::string& text) { return PathOf(text).wstring(); }
 
 // A name beside the target that no other file has: the target's name, a dot and 16 hex digits.
 std::string TempNameFor(const std::string& name, unsigned attempt) {
@@ -61,8 +61,10 @@ int OpenSystemFile(const std::string& name, DataFile::Mode mode, SystemFilePoint
   HANDLE handle = INVALID_HANDLE_VALUE;
   std::string temp;
   if (mode == DataFile::Mode::read) {
-    // Others may read, and may replace the file (as our own writes do) while it is being read.
-    handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+    // Others may read, write and replace the file (as our own writes do) while it is being read,
+    // as on POSIX systems: the command line's copy of standard input stays open for writing.
+    handle = CreateFileW(path.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());
     LARGE_INTEGER length{};

@@ -81,6 +81,12 @@ std::string ArchiveException::GetErrorMessage() const {
           "%1 holds a wide-text string whose length is marked as wide text again, which the data "
           "file format does not allow.",
           fileName);
+    case tooManyWords:
+      return FillFileName(
+          "%1 holds more than the 1,048,576 words that the data file format allows.", fileName);
+    case tooManyLists:
+      return FillFileName(
+          "%1 holds more than the 1,048,576 lists that the data file format allows.", fileName);
     default:
       return FillFileName("An unexpected error occurred while reading %1.", fileName);
   }

@@ -199,8 +199,13 @@ std::string WriteWordListSource(const std::map<ListKey, WordList>& lists) {
       "# A line starting with \\ holds the rest of the line exactly.\n";
   for (const auto& [key, words] : lists) {
     const std::string style = DescribeListKey(key);
-    out += "\n# " + (style.empty() ? "not read by any style" : style) + "\n";
-    out += "[" + std::to_string(key) + "]\n";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) of a literal + std::string
+    // that it inlines into the insert.
+    out += "\n# ";
+    out += style.empty() ? "not read by any style" : style;
+    out += "\n[";
+    out += std::to_string(key);
+    out += "]\n";
     for (std::size_t i = 0; i < words.size(); ++i) {
       const std::string& word = words[i];
       if (word.find_first_of("\r\n") != std::string::npos) {

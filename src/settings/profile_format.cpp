@@ -219,6 +219,16 @@ std::vector<std::string> ListProfileKeys(std::string_view contents, std::string_
   return names;
 }
 
+bool ProfileHeadDecides(std::string_view head, std::string_view section,
+                        std::optional<std::string_view> key) {
+  ProfileText text(head);
+  const std::size_t lines = text.Lines().size();
+  const std::size_t header = text.FindSection(Trim(section));
+  if (header == lines) return false;
+  if (text.SectionEnd(header) < lines) return true;
+  return key && text.FindEntry(header, Trim(*key)) + 1 < lines;
+}
+
 std::string CleanProfileDefault(std::string_view defaultValue) {
   return std::string(RemoveQuotes(TrimRight(defaultValue)));
 }

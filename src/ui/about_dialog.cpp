@@ -7,7 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
+#include "data/code_page.h"
 #include "scornsmith/build_config.h"
 #include "ui/accessibility.h"
 #include "ui/dialog_builder.h"
@@ -27,13 +33,48 @@ constexpr int kReadDocumentationId = 1000;
 constexpr int kVisitWebsiteId = 1219;
 constexpr int kMailAuthorId = 1220;
 
+using DocumentationCandidates = std::array<std::string, 4>;
+
+// The current folder in the program's code page, for a message.
+std::string CurrentFolderText() {
+  std::error_code error;
+  const std::u8string utf8 = std::filesystem::current_path(error).u8string();
+  const std::string bytes(utf8.begin(), utf8.end());
+  return Utf8ToCp1252(bytes).value_or(bytes);
+}
+
+// Why none of the candidates opened, for the user: the first that is there and why it did not
+// open, or, when none is there, where they were looked for.
+std::string DocumentationFailure(const DocumentationCandidates& candidates) {
+  namespace fs = std::filesystem;
+  for (const std::string& file : candidates) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) continue;
+    std::string why = "no program is set up to open files of its type.";
+    if (!fs::is_regular_file(status)) {
+      why = "it is not a file.";
+    } else if (std::FILE* stream = std::fopen(file.c_str(), "rb")) {
+      std::fclose(stream);
+    } else {
+      why = "it cannot be read (" + std::generic_category().message(errno) + ").";
+    }
+    std::string message = "Unable to open the documentation file ";
+    message += file;
+    message += ":\n";
+    message += why;
+    return message;
+  }
+  return std::string(kNoDocumentationMessage) + ".\n\nNone of " + candidates[0] + ", " +
+         candidates[1] + ", " + candidates[2] + " and " + candidates[3] + " is in the folder\n" +
+         CurrentFolderText();
+}
+
 }  // namespace
 
 const std::string noticeText =
-    "\r\n\r\n"
-    "Scornsmith may be used, copied and passed on freely, as long as this notice and the "
-    "documentation go with it unchanged. It comes with no warranty of any kind: you use it at "
-    "your own risk, and its authors answer for no damage it may cause, wounded pride included.\r\n"
+    std::string("\r\n\r\n") + build::kLicense +
+    " Its authors answer for no damage it may cause, wounded pride included.\r\n"
     "\r\n"
     "The insults are meant in fun. Their words come from the data file insultdata.dat, which "
     "you can replace with word lists of your own; the documentation tells how.";
@@ -103,12 +144,12 @@ void AboutDialog::OnVisitWebsite() { ShellOpen(build::kWebPageAddress, false); }
 void AboutDialog::OnReadDocumentation() { ReadDocumentation(name, this); }
 
 void ReadDocumentation(const std::string& name, wxWindow* parent) {
-  const std::array<std::string, 4> candidates = {name + ".html", "ReadMe.html", "ReadMe.htm",
-                                                 "ReadMe.txt"};
+  const DocumentationCandidates candidates = {name + ".html", "ReadMe.html", "ReadMe.htm",
+                                              "ReadMe.txt"};
   // any_of stops at the first candidate that opens.
   const bool opened = std::any_of(candidates.begin(), candidates.end(),
                                   [](const std::string& file) { return ShellOpen(file, false); });
-  if (!opened) CurrentPlatform().ShowMessage(parent, kNoDocumentationMessage);
+  if (!opened) CurrentPlatform().ShowMessage(parent, DocumentationFailure(candidates));
 }
 
 int ShowAbout(const std::string& name, const std::string& version, const std::string& description,

@@ -13,6 +13,8 @@ namespace scornsmith {
 // Follows the description given to ShowAbout in the box's text: a blank line, then the terms.
 extern const std::string noticeText;
 
+// The first line of the message when none of the documentation files is in the current
+// directory; the message then names the files and the directory.
 inline constexpr char kNoDocumentationMessage[] = "Unable to find documentation file";
 
 class AboutDialog : public wxDialog {
@@ -38,8 +40,9 @@ class AboutDialog : public wxDialog {
 };
 
 // Opens the documentation: the first of "<name>.html", "ReadMe.html", "ReadMe.htm" and
-// "ReadMe.txt" in the current directory that opens with its handler; when none does, says so
-// over parent. The About box's button and the standard help key (F1) both use it.
+// "ReadMe.txt" in the current directory that opens with its handler; when none does, says over
+// parent which file could not be opened and why, or where none was found. The About box's button
+// and the standard help key (F1) both use it.
 void ReadDocumentation(const std::string& name, wxWindow* parent);
 
 // Shows the About box modally over parent and returns how it was closed: wxID_OK from "OK",

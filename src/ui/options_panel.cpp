@@ -46,9 +46,15 @@ constexpr TooltipTable::Tip kTips[] = {
 };
 
 std::string RangeMessage(long minimum, long maximum) {
-  std::string text = kRangeTemplate;
-  text.replace(text.find("%1"), 2, std::to_string(minimum));
-  text.replace(text.find("%2"), 2, std::to_string(maximum));
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) of a replace in place that it inlines.
+  const std::string_view pattern = kRangeTemplate;
+  const std::size_t first = pattern.find("%1");
+  const std::size_t second = pattern.find("%2");
+  std::string text(pattern.substr(0, first));
+  text += std::to_string(minimum);
+  text += pattern.substr(first + 2, second - first - 2);
+  text += std::to_string(maximum);
+  text += pattern.substr(second + 2);
   return text;
 }
 

@@ -4,7 +4,7 @@
 #     files            its own headers and the standard library (and the system's C headers)
 #     data, settings   the same, and files' headers
 #     engine           its own and data's
-#     cli              its own, engine's, data's and settings' (the desktop program's level)
+#     cli              its own, engine's, data's, settings' and files' (the desktop program's level)
 #     ui               anything, and alone the toolkit's and other libraries' headers
 #   The generated build settings (scornsmith/build_config.h) may be included anywhere.
 #   include_layers_test.sh forbidden SRC_DIR WORK_DIR
@@ -16,7 +16,7 @@ declare -A allowed=(
   [data]="data files"
   [settings]="settings files"
   [engine]="engine data"
-  [cli]="cli engine data settings"
+  [cli]="cli engine data settings files"
 )
 
 # Prints one line per forbidden include below src; the status says whether there was any.

@@ -18,6 +18,7 @@ extern char** environ;
 #include <string>
 #include <vector>
 
+#include "data/file_name.h"
 #include "data/insult_data.h"
 #include "support/temp_dir.h"
 
@@ -31,21 +32,27 @@ struct CliResult {
 
 #ifdef _WIN32
 
-inline std::string CliPath() { return SCORNSMITH_TEST_BINARY_DIR "/bin/scornsmith-cli.exe"; }
+// Beside the test program, named as Windows names it, so that cmd can run it too.
+inline std::string CliPath() {
+  wchar_t self[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  return (std::filesystem::path(std::wstring(self, length)).parent_path() / "scornsmith-cli.exe")
+      .string();
+}
 
-// One argument as the C runtime splits a command line: quoted, backslashes before a quote
-// doubled.
+// One argument, UTF-8, as the C runtime splits a command line: quoted, backslashes before a
+// quote doubled.
 inline std::wstring QuoteArgument(const std::string& arg) {
   std::wstring quoted = L"\"";
   std::size_t slashes = 0;
-  for (char c : arg) {
-    if (c == '\\') {
+  for (wchar_t c : PathOf(arg).wstring()) {
+    if (c == L'\\') {
       ++slashes;
     } else {
-      if (c == '"') quoted.append(slashes + 1, L'\\');
+      if (c == L'"') quoted.append(slashes + 1, L'\\');
       slashes = 0;
     }
-    quoted += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    quoted += c;
   }
   quoted.append(slashes, L'\\');
   return quoted + L"\"";
@@ -57,16 +64,12 @@ inline HANDLE InheritableFile(const std::string& path, DWORD access, DWORD dispo
                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Runs program with args in directory cwd, standard output going to outFd when it is not -1
-// (a device, a pipe; captured otherwise). SIGPIPE is left ignored in the program when the caller
-// ignores it, as a shell's `trap '' PIPE` leaves it.
-inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::filesystem::path& cwd = ".", int outFd = -1) {
+// Runs a whole command line in directory cwd, standard input empty, and captures what it
+// printed.
+inline CliResult RunCommandLine(std::wstring commandLine, const std::filesystem::path& cwd) {
   TempDir capture;
   const std::string outPath = capture / "out";
   const std::string errPath = capture / "err";
-  std::wstring commandLine = QuoteArgument(program);
-  for (const auto& arg : args) commandLine += L" " + QuoteArgument(arg);
   HANDLE in = InheritableFile("NUL", GENERIC_READ, OPEN_EXISTING);
   HANDLE out = InheritableFile(outPath, GENERIC_WRITE, CREATE_ALWAYS);
   HANDLE err = InheritableFile(errPath, GENERIC_WRITE, CREATE_ALWAYS);
@@ -95,8 +98,25 @@ inline CliResult RunProgram(const std::string& program, const std::vector<std::s
   return result;
 }
 
-// No POSIX shell on Windows: the tests that need one are skipped there.
-inline CliResult RunShell(const std::string&, const std::filesystem::path&) { return {}; }
+// Runs program with args in directory cwd and captures what it printed. Windows has no device or
+// signal to hand over as standard output, so the last parameter only keeps the callers alike.
+inline CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& cwd = ".", int /*outFd*/ = -1) {
+  std::wstring commandLine = QuoteArgument(program);
+  for (const auto& arg : args) commandLine += L" " + QuoteArgument(arg);
+  return RunCommandLine(std::move(commandLine), cwd);
+}
+
+// A program's name in a command line of RunShell.
+inline std::string ShellWord(const std::string& program) { return "\"" + program + "\""; }
+
+// Runs a command line of the system's shell, cmd, in cwd and captures its standard output and
+// error. Pipes and "<" are written there as in a POSIX shell.
+inline CliResult RunShell(const std::string& commandLine, const std::filesystem::path& cwd) {
+  std::wstring wide = L"cmd.exe /d /s /c \"";
+  for (char c : commandLine) wide += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  return RunCommandLine(wide + L"\"", cwd);
+}
 
 #else
 
@@ -138,6 +158,9 @@ inline CliResult RunProgram(const std::string& program, const std::vector<std::s
   result.err = ReadFile(errPath);
   return result;
 }
+
+// A program's name in a command line of RunShell.
+inline std::string ShellWord(const std::string& program) { return "'" + program + "'"; }
 
 // Runs a shell command line in cwd and captures its standard output and error.
 inline CliResult RunShell(const std::string& commandLine, const std::filesystem::path& cwd) {

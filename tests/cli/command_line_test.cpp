@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli/cli_runner.h"
+#include "data/data_file_location.h"
+#include "data/file_name.h"
 #include "support/platform.h"
 #include "support/temp_dir.h"
 
@@ -17,6 +20,7 @@ namespace {
 
 using testing::CliPath;
 using testing::CliResult;
+using testing::ReadFile;
 using testing::RunCli;
 using testing::RunShell;
 using testing::TempDir;
@@ -106,27 +110,65 @@ TEST_F(CommandLineTest, UsageEdgeCasesHaveTheirStatusAndMessage) {
 }
 
 TEST_F(CommandLineTest, DashIsStandardInputAndOutputInAPipe) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the pipes are built with a POSIX shell";
-#endif
-  const std::string cli = "'" + CliPath() + "'";
+  // Only pipes and "<", which the POSIX shell and Windows' cmd write alike.
+  const std::string cli = testing::ShellWord(CliPath());
+  Shell(cli + " pack w.words -o w.dat");
+  const std::string unpacked = Shell(cli + " unpack w.dat -o -");
+  ASSERT_NE(unpacked.find("\nclay-brained\n"), std::string::npos) << unpacked;
   // A word list through pack and unpack and back, with nothing but pipes.
-  EXPECT_EQ(Shell(cli + " pack - -o - <w.words | " + cli + " unpack - -o -"),
-            Shell(cli + " pack w.words -o w.dat >/dev/null && " + cli + " unpack w.dat -o -"));
-  // A data file from standard input gives the same insults as the file itself.
-  const std::string fromFile = Shell(cli + " -n 5 --seed 3");
-  EXPECT_EQ(Shell("cat insultdata.dat | " + cli + " -d - -n 5 --seed 3"), fromFile);
+  EXPECT_EQ(Shell(cli + " pack - -o - <w.words | " + cli + " unpack - -o -"), unpacked);
+  // A data file from standard input gives the same insults and styles as the file itself.
+  EXPECT_EQ(Shell(cli + " pack - -o - <w.words | " + cli + " -d - -n 5 --seed 3"),
+            Shell(cli + " -d w.dat -n 5 --seed 3"));
+  EXPECT_EQ(Shell(cli + " -d - -n 5 --seed 3 <insultdata.dat"), Shell(cli + " -n 5 --seed 3"));
+  EXPECT_EQ(Shell(cli + " styles -d - <insultdata.dat"), Shell(cli + " styles"));
   EXPECT_EQ(Shell(cli + " info - <w.dat").substr(0, 15), "standard input\n");
   // "--" makes a name that starts with a dash a file.
-  Shell("cp w.words ./-w.words");
-  EXPECT_EQ(Shell(cli + " pack -o - -- -w.words | " + cli + " unpack -o - -"),
-            Shell(cli + " unpack w.dat -o -"));
+  dir.WriteFile("-w.words", ReadFile(dir / "w.words"));
+  EXPECT_EQ(Shell(cli + " pack -o - -- -w.words | " + cli + " unpack -o - -"), unpacked);
 
-  const CliResult bad =
-      RunShell("printf '\\003\\000\\001' | " + cli + " info -", dir.Path().string());
+  dir.WriteFile("short.dat", std::string("\003\000\001", 3));
+  const CliResult bad = RunShell(cli + " info - <short.dat", dir.Path().string());
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.err,
             "scornsmith-cli: An attempt was made to access standard input past its end.\n");
+}
+
+// Names with letters outside ASCII from end to end, as for a user named José: the tool installed
+// in such a folder finds its data file from elsewhere, takes data files so named on its command
+// line and names them in its messages, and reads the options of a profile folder so named.
+TEST_F(CommandLineTest, NamesOutsideAsciiFromInstallToProfile) {
+  namespace fs = std::filesystem;
+  const std::string jose = "Jos\xC3\xA9";  // UTF-8, as names are held
+  const fs::path program =
+      dir.Path() / PathOf("Programs " + jose) / "bin" / PathOf(CliPath()).filename();
+  fs::create_directories(program.parent_path());
+  fs::copy_file(PathOf(CliPath()), program);
+  const fs::path installed = InstalledDataFile(program);
+  fs::create_directories(installed.parent_path());
+  testing::WriteTestDataFile(NameOf(installed), 0, 11, "installed");
+  fs::create_directories(dir.Path() / "elsewhere");
+  const CliResult fromElsewhere = testing::RunProgram(
+      NameOf(program), {"-s", "arabian", "--seed", "1"}, dir.Path() / "elsewhere");
+  EXPECT_EQ(fromElsewhere.status, 0) << fromElsewhere.err;
+  EXPECT_EQ(fromElsewhere.out.substr(0, 13), "May installed");
+
+  const std::string own = NameOf(dir.Path() / PathOf("Zo\xC3\xAB")) + "/mots-" + jose + ".dat";
+  fs::create_directories(PathOf(own).parent_path());
+  EXPECT_EQ(Run({"pack", "w.words", "-o", own}).status, 0);
+  EXPECT_EQ(Run({"-d", own, "--seed", "2"}).out.substr(0, 5), "Thou ");
+  EXPECT_EQ(Run({"info", own}).status, 0);
+  const CliResult missing = Run({"info", own + ".old"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("mots-" + jose + ".dat.old"), std::string::npos) << missing.err;
+
+  const fs::path profile = config.Path() / PathOf("Profil " + jose);
+  fs::create_directories(profile / "scornsmith");
+  std::ofstream(profile / "scornsmith" / "Scornsmith.ini") << "[settings]\nlevel=1\n";
+  testing::SetEnvironment(testing::kConfigurationVariable, profile);
+  const CliResult styles = Run({"styles"});
+  EXPECT_EQ(styles.status, 0) << styles.err;
+  EXPECT_NE(styles.out.find("modern\tYou"), std::string::npos) << styles.out;
 }
 
 TEST_F(CommandLineTest, ModernNeedsTheOptInOfTheOptionOrTheProfile) {

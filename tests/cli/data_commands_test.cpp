@@ -1,6 +1,15 @@
 // pack, unpack and info as a user runs them, with wrong arguments too.
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <cwchar>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "cli/cli_runner.h"
 #include "data/insult_data.h"
 #include "support/platform.h"
@@ -121,6 +130,33 @@ TEST_F(DataCommandsTest, HelpAndVersionGoToStandardOutput) {
             std::string::npos);
   EXPECT_NE(version.out.find("MIT License"), std::string::npos) << version.out;
 }
+
+#ifdef _WIN32
+// The version resource, which Explorer shows under Properties, Details, says what --version says.
+TEST_F(DataCommandsTest, VersionResourceCarriesTheCopyrightAndLicenceOfVersion) {
+  const std::wstring program = std::filesystem::path(testing::CliPath()).wstring();
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<char> block(size);
+  ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, block.data()));
+  const auto value = [&](const wchar_t* name) {
+    void* text = nullptr;
+    UINT length = 0;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\040904E4\\") + name;
+    if (!VerQueryValueW(block.data(), path.c_str(), &text, &length)) return std::string();
+    const std::wstring wide(static_cast<const wchar_t*>(text),
+                            wcsnlen(static_cast<const wchar_t*>(text), length));
+    return std::string(wide.begin(), wide.end());
+  };
+  const auto version = RunCli({"--version"});
+  ASSERT_EQ(version.status, 0);
+  const std::size_t second = version.out.find('\n') + 1;
+  const std::size_t third = version.out.find('\n', second) + 1;
+  EXPECT_EQ(value(L"LegalCopyright"), version.out.substr(second, third - second - 1));
+  EXPECT_EQ(value(L"Comments"), version.out.substr(third, version.out.find('\n', third) - third));
+}
+#endif
 
 }  // namespace
 }  // namespace scornsmith

@@ -36,7 +36,9 @@ class InsultEngineTest : public ::testing::Test {
     for (ListKey key = 0; key < keys; ++key) {
       WordList words;
       for (ListKey i = 0; i < key + 2; ++i) {
-        words.push_back("k" + std::to_string(key) + "w" + std::to_string(i));
+        // Appended, not "k" + text: GCC 12 warns falsely (-Wrestrict) of the insert that inlines.
+        words.push_back(
+            std::string("k").append(std::to_string(key)).append("w").append(std::to_string(i)));
       }
       store.SetList(key, words);
     }

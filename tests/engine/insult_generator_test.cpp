@@ -35,7 +35,9 @@ WordList Numbered(const std::string& prefix, std::size_t count) {
 // Every key 0 to 11 holding one word, "k" and the key.
 InsultData OneWordPerKey() {
   InsultData store;
-  for (ListKey key = 0; key < 12; ++key) store.SetList(key, {"k" + std::to_string(key)});
+  // Appended, not "k" + text: GCC 12 warns falsely (-Wrestrict) of the insert that inlines.
+  for (ListKey key = 0; key < 12; ++key)
+    store.SetList(key, {std::string("k").append(std::to_string(key))});
   return store;
 }
 

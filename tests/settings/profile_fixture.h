@@ -53,9 +53,11 @@ class ScratchDirectory {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
-  std::set<std::string> Entries() const {
+  std::set<std::string> Entries() const { return EntriesOf(path); }
+
+  static std::set<std::string> EntriesOf(const std::filesystem::path& directory) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path)) {
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
       names.insert(entry.path().filename().string());
     }
     return names;

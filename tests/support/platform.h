@@ -6,6 +6,7 @@
 #endif
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "data/exceptions.h"
@@ -50,6 +51,16 @@ inline void SetEnvironment(const char* name, const char* value) {
 }
 inline void SetEnvironment(const char* name, const std::string& value) {
   SetEnvironment(name, value.c_str());
+}
+// The same with a folder, whatever letters its name holds (the C runtime's narrow variables
+// would pass it through the ANSI code page on Windows).
+inline void SetEnvironment(const char* name, const std::filesystem::path& folder) {
+#ifdef _WIN32
+  const std::wstring wideName(name, name + std::char_traits<char>::length(name));
+  _wputenv_s(wideName.c_str(), folder.c_str());
+#else
+  setenv(name, folder.c_str(), 1);
+#endif
 }
 
 }  // namespace scornsmith::testing

@@ -29,6 +29,7 @@
 #include "data/code_page.h"
 #include "scornsmith/build_config.h"
 #include "support/recording_platform.h"
+#include "support/temp_dir.h"
 #include "ui/about_dialog.h"
 #include "ui/desktop_launch.h"
 #include "ui/feedback.h"
@@ -379,7 +380,7 @@ void Click(wxWindow* dialog, int id) {
   dialog->ProcessWindowEvent(click);
 }
 
-class AboutBox : public testing::Test {
+class AboutBox : public ::testing::Test {
  protected:
   RecordingPlatform platform;
   PlatformScope scope{platform};
@@ -401,7 +402,14 @@ TEST_F(AboutBox, ShowsNameVersionDescriptionNoticeAndIcon) {
   ASSERT_EQ(shown.substr(0, description.size() + 2), description + "\n\n");
   EXPECT_GT(shown.size(), description.size() + 40) << "the notice follows";
   EXPECT_EQ(shown.find('\r'), std::string::npos);
-  EXPECT_NE(shown.find("warranty"), std::string::npos);
+  // The copyright and licence texts of --version, the version resources and the installer.
+  EXPECT_NE(shown.find(build::kLicense), std::string::npos);
+  int copyrightLines = 0;
+  for (wxWindow* child : box.GetChildren()) {
+    auto* line = dynamic_cast<wxStaticText*>(child);
+    if (line != nullptr && FromWx(line->GetLabelText()) == build::kCopyright) ++copyrightLines;
+  }
+  EXPECT_EQ(copyrightLines, 1);
   EXPECT_TRUE(text->IsMultiLine());
   EXPECT_FALSE(text->IsEditable());
   auto* icon = wxDynamicCast(box.FindWindow(1201), wxStaticBitmap);
@@ -420,23 +428,57 @@ TEST_F(AboutBox, AmpersandShownAsItIsAndNoIconLeavesTheControlEmpty) {
 TEST_F(AboutBox, DocumentationCandidatesInOrderUpToTheFirstThatOpens) {
   struct Case {
     const char* label;
+    std::vector<std::string> present;  // files in the current directory; a name ending in "/"
+                                       // is a folder
     std::set<std::string> openable;
     std::vector<std::string> tried;
-    std::vector<std::string> messages;
+    std::string message;  // empty: none
   };
   const std::vector<std::string> all = {"Scornsmith.html", "ReadMe.html", "ReadMe.htm",
                                         "ReadMe.txt"};
+  testing::TempDir dir;
+  const std::string nowhere = std::string(kNoDocumentationMessage) +
+                              ".\n\nNone of Scornsmith.html, ReadMe.html, ReadMe.htm and "
+                              "ReadMe.txt is in the folder\n" +
+                              dir.Path().string();
   const Case cases[] = {
-      {"nothing opens", {}, all, {kNoDocumentationMessage}},
-      {"only the text file", {"ReadMe.txt"}, all, {}},
+      {"none there", {}, {}, all, nowhere},
+      {"there, but nothing opens them",
+       {"ReadMe.htm", "ReadMe.txt"},
+       {},
+       all,
+       "Unable to open the documentation file ReadMe.htm:\n"
+       "no program is set up to open files of its type."},
+      {"a folder by the name",
+       {"Scornsmith.html/"},
+       {},
+       all,
+       "Unable to open the documentation file Scornsmith.html:\nit is not a file."},
+      {"only the text file", {"ReadMe.txt"}, {"ReadMe.txt"}, all, ""},
       {"the program's page and the text file",
        {"Scornsmith.html", "ReadMe.txt"},
+       {"Scornsmith.html", "ReadMe.txt"},
        {"Scornsmith.html"},
-       {}},
-      {"the short html name", {"ReadMe.htm"}, {"Scornsmith.html", "ReadMe.html", "ReadMe.htm"}, {}},
+       ""},
+      {"the short html name",
+       {"ReadMe.htm"},
+       {"ReadMe.htm"},
+       {"Scornsmith.html", "ReadMe.html", "ReadMe.htm"},
+       ""},
   };
+  const testing::CurrentDirectory here(dir.Path());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      std::filesystem::remove_all(entry.path());
+    }
+    for (const std::string& name : c.present) {
+      if (name.back() == '/') {
+        std::filesystem::create_directory(dir.Path() / name);
+      } else {
+        dir.WriteFile(name, "<p>manual</p>\n");
+      }
+    }
     RecordingPlatform local;
     PlatformScope inner(local);
     local.canOpen = [&](const std::string& target) { return c.openable.count(target) != 0; };
@@ -444,7 +486,8 @@ TEST_F(AboutBox, DocumentationCandidatesInOrderUpToTheFirstThatOpens) {
     box.OnInitDialog();
     Click(&box, 1000);
     EXPECT_EQ(local.opened, c.tried);
-    EXPECT_EQ(local.messages, c.messages);
+    EXPECT_EQ(local.messages,
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     if (!local.messages.empty()) {
       EXPECT_EQ(local.messageParents[0], &box);
       EXPECT_EQ(local.waitDepthAtCall.back(), 0) << "the message comes after the wait cursor";

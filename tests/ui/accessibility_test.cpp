@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "real_input.h"
+#include "scornsmith/build_config.h"
 #include "screen_probe.h"
 #include "ui/about_box.h"
 #include "ui/about_dialog.h"
@@ -208,7 +209,7 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndNameInTheTree) {
   ExpectTree(box, {
                       {"push button", "OK"},
                       {"label", "Scornsmith v3.01"},
-                      {"label", "Copyright (C) 2026 the Scornsmith developers"},
+                      {"label", build::kCopyright},
                       {"text", "Description"},
                       {"icon", "Scornsmith icon"},
                       {"push button", "Visit the website"},
