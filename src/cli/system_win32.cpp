@@ -48,7 +48,7 @@ TemporaryFile OpenTemporaryFile() {
     DeleteFileW(name);
     throw CommandError(SystemMessage(NameOf(name)));
   }
-  return {fd, NameOf(name)};
+  return {fd, NameOf(name), NameOf(folder)};
 }
 
 std::string MakeTemporaryDirectory() {

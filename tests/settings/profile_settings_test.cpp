@@ -429,7 +429,9 @@ TEST(ProfileSettingsTest, ChangeInALongProfileHoldsOnlyItsBeginning) {
   ::close(report[0]);
   ::waitpid(child, nullptr, 0);
   ASSERT_GE(grownKiB, 0) << "a read or write failed";
-  EXPECT_LT(grownKiB, 8 * 1024) << "the store held " << grownKiB << " KiB more at its peak";
+  // Holding the whole text would cost more than its 64 MiB; a quarter of it leaves room for the
+  // sanitizer build's own bookkeeping.
+  EXPECT_LT(grownKiB, 16 * 1024) << "the store held " << grownKiB << " KiB more at its peak";
   EXPECT_EQ(dir.ReadFile("long.ini"), "[settings]\r\nnum=3\r\ncaps=0\r\n[other]\r\n" + tail);
 }
 
