@@ -125,15 +125,15 @@ TEST(ProfileSettingsTest, WritesDecimalTextThatReadsBack) {
 // Sets an environment variable for one scope; null unsets it.
 class ScopedEnvironment {
  public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
+  ScopedEnvironment(const char* variable, const char* value) : name(variable) {
+    if (const char* before = std::getenv(name)) old = before;
     value ? ::setenv(name, value, 1) : ::unsetenv(name);
   }
-  ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+  ~ScopedEnvironment() { old ? ::setenv(name, old->c_str(), 1) : ::unsetenv(name); }
 
  private:
-  const char* name_;
-  std::optional<std::string> old_;
+  const char* name;
+  std::optional<std::string> old;
 };
 
 TEST(ProfileSettingsTest, BareNameLivesInTheProgramsConfigurationDirectory) {
