@@ -1,7 +1,7 @@
-# scornsmith_add_test(NAME SOURCES ... LIBS ... [LABELS ...] [NO_MAIN])
+# scornsmith_add_test(NAME SOURCES ... LIBS ... [LABELS ...] [PROPERTIES ...] [NO_MAIN])
 # One GoogleTest executable, its cases registered with CTest when the tests run.
 function(scornsmith_add_test name)
-  cmake_parse_arguments(T "NO_MAIN" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NO_MAIN" "" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   scornsmith_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
@@ -16,5 +16,5 @@ function(scornsmith_add_test name)
   # default five seconds.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES LABELS "${T_LABELS}")
+    PROPERTIES LABELS "${T_LABELS}" ${T_PROPERTIES})
 endfunction()

@@ -5,7 +5,8 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${1:-default}
 (($#)) && shift
-jobs=$(nproc 2>/dev/null || echo 2)
+# shellcheck source=scripts/jobs.sh
+. "$top/scripts/jobs.sh"
 cd "$top"
 cmake --preset "$preset" "$@" >/dev/null
 cmake --build --preset "$preset" -j "$jobs"

@@ -6,7 +6,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$top/build}
-jobs=$(nproc 2>/dev/null || echo 2)
+# shellcheck source=scripts/jobs.sh
+. "$top/scripts/jobs.sh"
 cd "$top"
 
 if [[ ! -f $build/compile_commands.json ]]; then
@@ -14,7 +15,7 @@ if [[ ! -f $build/compile_commands.json ]]; then
   build=$top/build
 fi
 # Generated headers (build settings, embedded files) must exist before clang-tidy reads them.
-cmake --build "$build" --target scornsmith_config scornsmith_templates scornsmith_images \
+cmake --build "$build" --target scornsmith_config scornsmith_images \
   -j "$jobs" >/dev/null 2>&1 || cmake --build "$build" -j "$jobs" >/dev/null
 
 status=0

@@ -4,7 +4,8 @@
 # scripts/windows.sh keys its cache on this file, so any change here rebuilds wxWidgets.
 set -euo pipefail
 prefix=$1
-jobs=$(nproc 2>/dev/null || echo 2)
+# shellcheck source=scripts/jobs.sh
+. "$(dirname "${BASH_SOURCE[0]}")/jobs.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

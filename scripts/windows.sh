@@ -16,64 +16,77 @@ case $action in
     exit 2
     ;;
 esac
-jobs=$(nproc 2>/dev/null || echo 2)
+# shellcheck source=scripts/jobs.sh
+. "$top/scripts/jobs.sh"
 cache=${SCORNSMITH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/scornsmith}
 build=$top/build-windows
 
-as_root() {
-  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
-}
-
-install_packages() {
-  local missing=() pkg status
-  while read -r pkg; do
-    [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-  done <"$top/scripts/windows-packages.txt"
-  if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    as_root apt-get update -q
-    DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends \
-      "${missing[@]}"
-  fi
-}
-
-# apt-get source needs deb-src entries: one beside each deb entry of the machine's own sources,
-# with the same addresses and suites.
-enable_sources() {
-  if [[ -n "$(apt-cache showsrc wxwidgets3.2 2>/dev/null)" ]]; then return; fi
-  local list=/etc/apt/sources.list.d/debian.sources
-  local out=/etc/apt/sources.list.d/scornsmith-deb-src.sources
-  if [[ -f $list ]]; then
-    sed 's/^Types:.*/Types: deb-src/' "$list" | as_root tee "$out" >/dev/null
-  elif [[ -f /etc/apt/sources.list ]]; then
-    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-      as_root tee /etc/apt/sources.list.d/scornsmith-deb-src.list >/dev/null
-  else
+# apt-get source needs deb-src entries, one beside each deb entry of the machine's own sources,
+# with the same addresses and suites. They go into a source list, package lists and cache of the
+# build's own, which APT_CONFIG points apt at here and in windows-wx.sh: the machine's apt
+# configuration and state stay as they were, and no root is needed.
+own_sources() {
+  local apt=$build/apt file
+  mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+  : >"$apt/sources.list"
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f $file ]] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$apt/sources.list"
+  done
+  rm -f "$apt/sources.list.d"/*.sources
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f $file ]] || continue
+    # Each enabled stanza that offers binary packages, again for source packages.
+    awk 'BEGIN { RS = ""; FS = "\n" }
+      {
+        binary = 0
+        for (i = 1; i <= NF; i++) {
+          if ($i ~ /^Types:/ && (" " substr($i, 7) " ") ~ /[ \t]deb[ \t]/) binary = 1
+          if ($i ~ /^Enabled:[ \t]*no/) next
+        }
+        if (!binary) next
+        for (i = 1; i <= NF; i++) print ($i ~ /^Types:/ ? "Types: deb-src" : $i)
+        print ""
+      }' "$file" >"$apt/sources.list.d/$(basename "$file")"
+  done
+  if [[ ! -s $apt/sources.list ]] && ! grep -qs . "$apt/sources.list.d"/*.sources; then
     echo "$0: no Debian package sources found to derive source entries from" >&2
     exit 1
   fi
-  as_root apt-get update -q
+  printf '%s\n' "Dir::Etc::SourceList \"$apt/sources.list\";" \
+    "Dir::Etc::SourceParts \"$apt/sources.list.d\";" "Dir::State::Lists \"$apt/lists\";" \
+    "Dir::Cache \"$apt/cache\";" >"$apt/apt.conf"
+  export APT_CONFIG=$apt/apt.conf
+  apt-get update -q >&2
 }
 
-# A folder under the cache named by a stamp of what goes into it, built once. The build goes
-# straight into the folder (a prefix is written into what is built) and a mark is left when it
-# is complete, so an interrupted build is never taken for a finished one.
+# A folder under the cache named by a stamp of what goes into it, built once. Two checkouts on
+# one machine share the cache: the build runs under a lock on the folder's name, and a run that
+# waited for the lock finds the folder complete. A prefix is written into what is built, so while
+# the build runs the folder's name is a link to a temporary folder, which is renamed into place
+# with its completion mark once the build is whole: an interrupted build never passes for a
+# finished one, and the next run clears what it left.
 cached_build() {  # name stamp-text command...
-  local name=$1 stamp
+  local name=$1 stamp lock work
   stamp=$(printf '%s' "$2" | sha256sum | cut -c1-16)
   shift 2
   local dir=$cache/$name-$stamp
+  mkdir -p "$cache"
+  exec {lock}>"$cache/.$name-$stamp.lock"
+  flock "$lock"
   if [[ ! -f $dir/.complete ]]; then
     echo "== building $name into $dir" >&2
-    rm -rf "$dir"
-    mkdir -p "$dir"
+    rm -rf "$dir" "$cache/.$name-$stamp".build.*
+    work=$(mktemp -d "$cache/.$name-$stamp.build.XXXXXX")
+    ln -s "$work" "$dir"
     local start=$SECONDS
     "$@" "$dir" >&2
-    touch "$dir/.complete"
+    touch "$work/.complete"
+    rm "$dir"
+    mv -T "$work" "$dir"
     echo "== $name built in $((SECONDS - start)) s" >&2
   fi
+  exec {lock}>&-
   echo "$dir"
 }
 
@@ -108,8 +121,8 @@ gtest_stamp() {
   declare -f build_gtest
 }
 
-install_packages
-enable_sources
+"$top/scripts/deps.sh" windows-packages.txt
+own_sources
 wx=$(cached_build wx-msw "$(wx_stamp)" "$top/scripts/windows-wx.sh")
 gtest=$(cached_build gtest-mingw "$(gtest_stamp)" build_gtest)
 

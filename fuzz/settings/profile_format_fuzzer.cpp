@@ -1,6 +1,7 @@
 // Arbitrary bytes as a profile file, edited in memory: every allowed write must read back,
 // change nothing when repeated, keep every line it did not change and the other values. One
-// name pair is edited per input, so that each run parses the text only a few times.
+// name pair is edited per input, so that each run parses the text only a few times; and a
+// beginning that decides a lookup or edit must give what the whole text gives.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -86,6 +87,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::optional<std::string> removed = EditProfile(text, section, key, std::nullopt);
     Check(removed.has_value());
     CheckOneChange(text, *removed, 1, 0);
+  }
+
+  // A beginning of whole lines that decides the pair decides it as the whole text does: the
+  // same value, and edits that leave the rest of the text as it is.
+  int cuts = 0;
+  for (std::size_t cut = text.find('\n'); cut != std::string::npos;
+       cut = text.find('\n', cut + 1)) {
+    const std::string_view head = std::string_view(text).substr(0, cut + 1);
+    const std::string_view rest = std::string_view(text).substr(cut + 1);
+    for (const std::optional<std::string_view> name :
+         {std::optional<std::string_view>(key), std::optional<std::string_view>()}) {
+      if (!scornsmith::ProfileHeadDecides(head, section, name)) continue;
+      if (name) Check(FindProfileValue(head, section, key) == FindProfileValue(text, section, key));
+      for (const std::optional<std::string_view> value :
+           {std::optional<std::string_view>("v2"), std::optional<std::string_view>()}) {
+        const std::optional<std::string> whole = EditProfile(text, section, name, value);
+        const std::optional<std::string> part = EditProfile(head, section, name, value);
+        Check(whole.has_value() == part.has_value());
+        if (whole) Check(*whole == *part + std::string(rest));
+      }
+    }
+    // Enough cuts to cover the cases; each is a parse of the beginning.
+    if (++cuts == 32) break;
   }
   return 0;
 }

@@ -2,10 +2,14 @@
 // and the files they name, "-" standing for standard input.
 #pragma once
 
+#include <istream>
 #include <span>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <string_view>
+
+#include "data/load_error.h"
 
 namespace scornsmith::cli {
 
@@ -43,6 +47,28 @@ int ShowVersion();
 // file and the reason.
 std::string ReadWholeFile(const std::string& path);
 
+// Standard input read straight from its descriptor a block at a time, for readers that take a
+// stream; a read the system refuses throws CommandError. (std::cin would cost every run of the
+// tool the standard streams' start-up.)
+class StandardInputStream : public std::istream {
+ public:
+  StandardInputStream();
+
+ private:
+  class Buffer : public std::streambuf {
+   protected:
+    int_type underflow() override;
+
+   private:
+    char block[65536]{};
+  };
+  Buffer buffer;
+};
+
+// Throws CommandError when standard input (fd 0) or output (1) was closed when the tool
+// started, naming the stream.
+void RequireStandardStream(int fd);
+
 // Throws CommandError when path names something other than a regular file (a directory, a
 // FIFO, a device), which no data file can be; a missing file is left to the load to report.
 void RequireDataFile(const std::string& path);
@@ -51,24 +77,27 @@ void RequireDataFile(const std::string& path);
 // as the user knows it.
 CommandError ObsoleteDataFile(const std::string& name);
 
+// The failure for a data file that could not be read, naming it as the user knows it.
+CommandError UnreadableDataFile(const LoadError& error, const std::string& name);
+
 // A data file named on the command line, opened by the data layer by path. Standard input ("-")
 // is first copied into an unnamed temporary file, since the data layer reads files only.
 class DataFileArgument {
  public:
-  explicit DataFileArgument(std::string name);
+  explicit DataFileArgument(std::string given);
   ~DataFileArgument();
   DataFileArgument(const DataFileArgument&) = delete;
   DataFileArgument& operator=(const DataFileArgument&) = delete;
 
   // What the data layer opens.
-  const std::string& Path() const { return path_; }
-  // A message of the data layer about Path(), reworded for the user: the temporary file is
-  // called "standard input".
-  std::string Describe(std::string message) const;
+  const std::string& Path() const { return path; }
+  // The file as the user knows it: the name given, or "standard input".
+  const std::string& Name() const { return name; }
 
  private:
-  std::string path_;
-  int copy_ = -1;
+  std::string path;
+  std::string name;
+  int copy = -1;
 };
 
 }  // namespace scornsmith::cli

@@ -30,6 +30,15 @@ namespace fs = std::filesystem;
 
 constexpr char kStandardOutputName[] = "standard output";
 
+// message with every name in it given as shown.
+std::string ReplaceName(std::string message, const std::string& name, const std::string& shown) {
+  for (auto at = message.find(name); at != std::string::npos; at = message.find(name, at)) {
+    message.replace(at, name.size(), shown);
+    at += shown.size();
+  }
+  return message;
+}
+
 // pack and unpack take one option, the output.
 constexpr OptionEntry kOutputOptions[] = {{"output", 'o', true}};
 
@@ -81,9 +90,8 @@ std::vector<std::string> ExpandInputs(const std::vector<std::string>& inputs) {
 // Adds the lists of one word-list file to set, reading it a line at a time.
 void ReadSource(const std::string& path, WordListSet& set) {
   if (path == kStandardStream) {
-    // Read whole through the descriptor: the standard streams would cost every run of the tool
-    // their start-up, which a word list on standard input does not need.
-    std::istringstream in(ReadWholeFile(kStandardStream));
+    // A line at a time, as for a file: an endless line is refused at the limit, not held whole.
+    StandardInputStream in;
     ReadWordListSource(in, "standard input", set);
     return;
   }
@@ -97,13 +105,23 @@ void ReadSource(const std::string& path, WordListSet& set) {
 // Throws CommandError when the output names the same file as one of the inputs, which writing
 // it would destroy.
 void RefuseSameFile(const std::vector<std::string>& inputs, const std::string& output) {
-  if (output == "-") return;
   std::error_code error;
   for (const auto& input : inputs) {
-    if (fs::equivalent(PathOf(input), PathOf(output), error)) {
-      std::string message = input;
+    // "-" is standard input or output, which the shell may have opened on a file ("< file");
+    // the two streams themselves are told apart by the shell.
+    if (input == kStandardStream && output == kStandardStream) continue;
+    bool same = false;
+    if (input == kStandardStream) {
+      same = IsStandardStreamFile(0, output);
+    } else if (output == kStandardStream) {
+      same = IsStandardStreamFile(1, input);
+    } else {
+      same = fs::equivalent(PathOf(input), PathOf(output), error);
+    }
+    if (same) {
+      std::string message = input == kStandardStream ? "standard input" : input;
       message += " and ";
-      message += output;
+      message += output == kStandardStream ? std::string(kStandardOutputName) : output;
       message += " are the same file";
       throw CommandError(message);
     }
@@ -119,20 +137,32 @@ InsultData LoadCurrent(const DataFileArgument& file) {
   try {
     loaded = store.Load(file.Path(), &error);
   } catch (const std::exception& failure) {
-    throw CommandError(file.Describe(DescribeFailure(failure)));
+    throw UnreadableDataFile(LoadError::FromFailure(failure, file.Path()), file.Name());
   }
-  if (!loaded) throw CommandError(file.Describe(error.GetErrorMessage()));
-  if (!store.IsCurrentVersion()) throw ObsoleteDataFile(file.Describe(file.Path()));
+  if (!loaded && error.cause == FileException::none) {
+    throw UnreadableDataFile({LoadError::Kind::outOfMemory, 0, -1, file.Path()}, file.Name());
+  }
+  if (!loaded) throw UnreadableDataFile(LoadError::FromRecord(error), file.Name());
+  if (!store.IsCurrentVersion()) throw ObsoleteDataFile(file.Name());
   return store;
 }
 
-// Saves the store to path, or for "-" to standard output by way of a temporary directory, since
-// a data file is written whole before it is handed on.
+// Saves the store to path, or for "-" to standard output: straight, where the system names the
+// descriptor, else by way of a temporary directory.
 void SaveStore(InsultData& store, const std::string& path) {
   FileException error;
   if (path != kStandardStream) {
     if (!store.Save(path, &error)) throw CommandError(error.GetErrorMessage());
     return;
+  }
+  RequireStandardStream(1);
+  if (const std::string straight = StandardOutputFile(); !straight.empty()) {
+    try {
+      if (store.Save(straight, &error)) return;
+    } catch (const std::exception& failure) {
+      throw CommandError(ReplaceName(DescribeFailure(failure), straight, kStandardOutputName));
+    }
+    throw CommandError(ReplaceName(error.GetErrorMessage(), straight, kStandardOutputName));
   }
   const std::string dir = MakeTemporaryDirectory();
   struct Remove {
@@ -143,12 +173,8 @@ void SaveStore(InsultData& store, const std::string& path) {
     }
   } remove{dir};
   const std::string temporary = dir + "/" + kStandardOutputName;
-  const auto describe = [&](std::string message) {
-    for (auto at = message.find(temporary); at != std::string::npos;
-         at = message.find(temporary, at)) {
-      message.replace(at, temporary.size(), kStandardOutputName);
-    }
-    return message;
+  const auto describe = [&](const std::string& message) {
+    return ReplaceName(message, temporary, kStandardOutputName);
   };
   bool saved = false;
   try {
@@ -230,7 +256,7 @@ int RunUnpack(Arguments args) {
   try {
     text = WriteWordListSource(lists);
   } catch (const WordListSourceError& error) {
-    throw CommandError(file.Describe(file.Path()) + ": " + error.what());
+    throw CommandError(file.Name() + ": " + error.what());
   }
   WriteOutput(output, text);
   return 0;
@@ -251,17 +277,17 @@ int RunInfo(Arguments args) {
     FileException error;
     DataFile data;
     if (!data.Open(path, DataFile::Mode::read, &error)) {
-      throw CommandError(file.Describe(error.GetErrorMessage()));
+      throw UnreadableDataFile(LoadError::FromRecord(error), file.Name());
     }
     try {
       Archive archive(data, Archive::Mode::load);
       version = archive.ReadU16();
     } catch (const std::exception& failure) {
-      throw CommandError(file.Describe(DescribeFailure(failure)));
+      throw UnreadableDataFile(LoadError::FromFailure(failure, path), file.Name());
     }
   }
   std::ostringstream out;
-  out << file.Describe(path) << "\n";
+  out << file.Name() << "\n";
   if (version != InsultData::kCurrentVersion) {
     out << "  format version " << version << ": obsolete or incompatible (current is "
         << InsultData::kCurrentVersion << ")\n";

@@ -11,6 +11,7 @@
 #include "cli/system.h"
 #include "cli/usage.h"
 #include "data/exceptions.h"
+#include "files/standard_streams.h"
 
 namespace scornsmith::cli {
 namespace {
@@ -41,6 +42,7 @@ int Run(const std::vector<std::string_view>& args) {
 
 int main(int argc, char** argv) {
   using namespace scornsmith::cli;
+  scornsmith::OpenClosedStandardStreams();
   try {
     const std::vector<std::string> given = CommandLineArguments(argc, argv);
     const std::vector<std::string_view> args(given.begin(), given.end());

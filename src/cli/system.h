@@ -14,6 +14,7 @@ namespace scornsmith::cli {
 struct TemporaryFile {
   int fd = -1;
   std::string path;
+  std::string folder;  // the temporary folder it is in, for messages
 };
 
 // Throws CommandError when no such file can be made.
@@ -22,6 +23,14 @@ TemporaryFile OpenTemporaryFile();
 // A new empty directory under the system's temporary one, which the caller removes. Throws
 // CommandError when none can be made.
 std::string MakeTemporaryDirectory();
+
+// A name under which the data layer writes straight into standard output (a device, pipe or
+// file), or empty where there is none and the data file goes through a temporary directory.
+std::string StandardOutputFile();
+
+// Whether standard input or output (fd 0 or 1) is the regular file at path, which writing one
+// from the other would destroy. False where the system cannot tell.
+bool IsStandardStreamFile(int fd, const std::string& path);
 
 // The program's arguments after its name, file names among them as data/file_name.h holds them:
 // on Windows read wide and turned into UTF-8, elsewhere argv as it is.

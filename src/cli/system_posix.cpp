@@ -1,6 +1,7 @@
 // The tool's system calls on Linux.
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,7 +28,16 @@ TemporaryFile OpenTemporaryFile() {
     if (fd < 0) throw CommandError(base + ": " + std::strerror(errno));
     ::unlink(name.c_str());
   }
-  return {fd, "/proc/self/fd/" + std::to_string(fd)};
+  return {fd, "/proc/self/fd/" + std::to_string(fd), base};
+}
+
+std::string StandardOutputFile() { return "/proc/self/fd/1"; }
+
+bool IsStandardStreamFile(int fd, const std::string& path) {
+  struct stat stream {
+  }, file{};
+  return ::fstat(fd, &stream) == 0 && ::stat(path.c_str(), &file) == 0 && S_ISREG(stream.st_mode) &&
+         stream.st_dev == file.st_dev && stream.st_ino == file.st_ino;
 }
 
 std::string MakeTemporaryDirectory() {

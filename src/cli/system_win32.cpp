@@ -48,7 +48,7 @@ TemporaryFile OpenTemporaryFile() {
     DeleteFileW(name);
     throw CommandError(SystemMessage(NameOf(name)));
   }
-  return {fd, NameOf(name)};
+  return {fd, NameOf(name), NameOf(folder)};
 }
 
 std::string MakeTemporaryDirectory() {
@@ -74,5 +74,9 @@ std::vector<std::string> CommandLineArguments(int, char**) {
 }
 
 std::uint32_t SystemSeed() { return std::random_device()(); }
+
+std::string StandardOutputFile() { return {}; }
+
+bool IsStandardStreamFile(int /*fd*/, const std::string& /*path*/) { return false; }
 
 }  // namespace scornsmith::cli

@@ -16,7 +16,8 @@ const char kGenerateUsage[] =
     "        --print-seed    write the run's seed to standard error, as \"seed N\"\n"
     "        -d, --data FILE the data file, - for standard input (default: insultdata.dat\n"
     "                        here, else the installed one)\n"
-    "        --combinations  print how many combinations STYLE offers, as the window does\n";
+    "        --combinations  print how many combinations STYLE offers, as the window does;\n"
+    "                        refused for random, which is no one style (see styles)\n";
 
 const char kStylesUsage[] =
     "  scornsmith-cli styles [-o] [-d FILE]\n"

@@ -72,6 +72,15 @@ std::string Cp1252ToUtf8(std::string_view text) {
   return out;
 }
 
+std::wstring Cp1252ToWide(std::string_view text) {
+  std::wstring wide;
+  wide.reserve(text.size());
+  for (const char c : text) {
+    wide += static_cast<wchar_t>(Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  }
+  return wide;
+}
+
 void Cp1252ToUtf8WithLf(std::string_view text, std::string& out) {
   // Three bytes at most for each byte in (every code point of the code page lies in the basic
   // plane): written through a pointer, then cut to size.
@@ -149,13 +158,17 @@ bool IsControlCharacter(unsigned char byte) {
 std::string WithoutControls(std::string_view text) {
   std::string shown(text);
   for (char& c : shown) {
-    if (c != '\n' && IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
+    if (IsControlCharacter(static_cast<unsigned char>(c))) c = '?';
   }
   return shown;
 }
 
-std::string PrintedForm(std::string_view text) {
-  return Cp1252ToUtf8(WithoutControls(ToLfLineBreaks(text)));
+std::string PrintedWord(std::string_view word) { return Cp1252ToUtf8(WithoutControls(word)); }
+
+std::string PrintedForm(std::string_view insult) {
+  constexpr std::string_view kLineEnd = "\r\n";
+  if (!insult.ends_with(kLineEnd)) return PrintedWord(insult);
+  return PrintedWord(insult.substr(0, insult.size() - kLineEnd.size())) + "\n";
 }
 
 }  // namespace scornsmith

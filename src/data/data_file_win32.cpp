@@ -2,9 +2,6 @@
 // as they are (no text-mode translation, which would corrupt the scrambled strings), failures
 // carry Windows error codes, and a write builds a temporary file beside the target and moves it
 // over the old one with MoveFileEx, so a reader sees either the old file or the new one, whole.
-//
-// The descriptor kept by DataFile is a C runtime one wrapping the Windows handle, so the class
-// keeps one shape on every system.
 #include <windows.h>
 // The C runtime's descriptors, which wrap the handles.
 #include <fcntl.h>
@@ -15,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "data/data_file.h"
+#include "data/data_file_system.h"
 #include "data/file_name.h"
 
 namespace scornsmith {
@@ -36,44 +33,53 @@ std::string TempNameFor(const std::string& name, unsigned attempt) {
 
 HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
-bool Fail(FileException* error, DWORD code, const std::string& name) {
-  if (error != nullptr) *error = FileException::FromSystemError(static_cast<int>(code), name);
-  return false;
-}
-
 // Chunks for ReadFile and WriteFile, whose counts are 32-bit.
 constexpr std::size_t kMaxChunk = 1u << 30;
 
 }  // namespace
 
-DataFile::~DataFile() { Close(); }
+// A C runtime descriptor wrapping the Windows handle; for a write, the file it replaces and the
+// temporary it goes into.
+struct SystemFile {
+  int fd = -1;
+  std::string name;
+  std::string tempName;
+};
 
-bool DataFile::Open(const std::string& name, Mode mode, FileException* error) {
-  Close();
-  if (name.empty()) return Fail(error, ERROR_FILE_NOT_FOUND, name);
+void SystemFileCloser::operator()(SystemFile* file) const {
+  if (file->fd >= 0) _close(file->fd);
+  if (!file->tempName.empty()) DeleteFileW(ToWide(file->tempName).c_str());
+  delete file;
+}
+
+const int kFileNotFoundError = ERROR_FILE_NOT_FOUND;
+const int kNoFileError = ERROR_INVALID_HANDLE;
+
+int OpenSystemFile(const std::string& name, DataFile::Mode mode, SystemFilePointer& file,
+                   std::uint64_t& size) {
   const std::wstring path = ToWide(name);
   HANDLE handle = INVALID_HANDLE_VALUE;
   std::string temp;
-  if (mode == Mode::read) {
+  if (mode == DataFile::Mode::read) {
     // Others may read, write and replace the file (as our own writes do) while it is being read,
     // as on POSIX systems: the command line's copy of standard input stays open for writing.
     handle = CreateFileW(path.c_str(), GENERIC_READ,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return Fail(error, GetLastError(), name);
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(handle, &size)) {
+    if (handle == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(handle, &length)) {
       const DWORD code = GetLastError();
       CloseHandle(handle);
-      return Fail(error, code, name);
+      return static_cast<int>(code);
     }
-    size_ = size.QuadPart > 0 ? static_cast<std::uint64_t>(size.QuadPart) : 0;
+    size = length.QuadPart > 0 ? static_cast<std::uint64_t>(length.QuadPart) : 0;
   } else {
     // The old file must be one we may replace, as an in-place write would require.
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-      return Fail(error, ERROR_ACCESS_DENIED, name);
+      return ERROR_ACCESS_DENIED;
     }
     for (unsigned attempt = 0; handle == INVALID_HANDLE_VALUE; ++attempt) {
       temp = TempNameFor(name, attempt);
@@ -81,81 +87,61 @@ bool DataFile::Open(const std::string& name, Mode mode, FileException* error) {
                            FILE_ATTRIBUTE_NORMAL, nullptr);
       if (handle == INVALID_HANDLE_VALUE &&
           (GetLastError() != ERROR_FILE_EXISTS || attempt == 100)) {
-        return Fail(error, GetLastError(), name);
+        return static_cast<int>(GetLastError());
       }
     }
-    size_ = 0;
+    size = 0;
   }
   const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
   if (fd < 0) {
     CloseHandle(handle);
     if (!temp.empty()) DeleteFileW(ToWide(temp).c_str());
-    return Fail(error, ERROR_TOO_MANY_OPEN_FILES, name);
+    return ERROR_TOO_MANY_OPEN_FILES;
   }
-  fd_ = fd;
-  tempName_ = std::move(temp);
-  mode_ = mode;
-  name_ = name;
-  position_ = 0;
-  return true;
+  file.reset(new SystemFile{fd, name, std::move(temp)});
+  return 0;
 }
 
-std::size_t DataFile::Read(char* out, std::size_t count) {
-  std::size_t done = 0;
-  while (done < count) {
-    const DWORD want = static_cast<DWORD>(std::min(count - done, kMaxChunk));
-    DWORD got = 0;
-    if (!ReadFile(HandleOf(fd_), out + done, want, &got, nullptr)) {
-      ThrowSystemError(static_cast<int>(GetLastError()));
+int ReadSystemFile(SystemFile& file, char* out, std::size_t count, std::size_t& got) {
+  got = 0;
+  while (got < count) {
+    const DWORD want = static_cast<DWORD>(std::min(count - got, kMaxChunk));
+    DWORD part = 0;
+    if (!ReadFile(HandleOf(file.fd), out + got, want, &part, nullptr)) {
+      return static_cast<int>(GetLastError());
     }
-    if (got == 0) break;
-    done += got;
+    if (part == 0) break;
+    got += part;
   }
-  position_ += done;
-  return done;
+  return 0;
 }
 
-void DataFile::Write(const char* bytes, std::size_t count) {
+int WriteSystemFile(SystemFile& file, const char* bytes, std::size_t count) {
   std::size_t done = 0;
   while (done < count) {
     const DWORD want = static_cast<DWORD>(std::min(count - done, kMaxChunk));
     DWORD put = 0;
-    if (!WriteFile(HandleOf(fd_), bytes + done, want, &put, nullptr)) {
-      ThrowSystemError(static_cast<int>(GetLastError()));
+    if (!WriteFile(HandleOf(file.fd), bytes + done, want, &put, nullptr)) {
+      return static_cast<int>(GetLastError());
     }
     done += put;
   }
-  position_ += done;
-  size_ = position_;
+  return 0;
 }
 
-void DataFile::Commit() {
-  if (mode_ != Mode::write || fd_ < 0) return;
-  if (!FlushFileBuffers(HandleOf(fd_))) ThrowSystemError(static_cast<int>(GetLastError()));
-  const int fd = fd_;
-  fd_ = -1;
-  if (_close(fd) != 0) ThrowSystemError(ERROR_INVALID_HANDLE);
+int CommitSystemFile(SystemFile& file) {
+  if (file.fd < 0) return 0;
+  if (!FlushFileBuffers(HandleOf(file.fd))) return static_cast<int>(GetLastError());
+  const int fd = file.fd;
+  file.fd = -1;
+  if (_close(fd) != 0) return ERROR_INVALID_HANDLE;
   // Write-through: the call returns once the move is on the disk.
-  if (!MoveFileExW(ToWide(tempName_).c_str(), ToWide(name_).c_str(),
+  if (!MoveFileExW(ToWide(file.tempName).c_str(), ToWide(file.name).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    ThrowSystemError(static_cast<int>(GetLastError()));
+    return static_cast<int>(GetLastError());
   }
-  tempName_.clear();
-}
-
-void DataFile::Close() {
-  if (fd_ >= 0) {
-    _close(fd_);
-    fd_ = -1;
-  }
-  if (!tempName_.empty()) {
-    DeleteFileW(ToWide(tempName_).c_str());
-    tempName_.clear();
-  }
-}
-
-void DataFile::ThrowSystemError(int error) const {
-  throw FileException::FromSystemError(error, name_);
+  file.tempName.clear();
+  return 0;
 }
 
 }  // namespace scornsmith

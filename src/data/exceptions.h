@@ -1,7 +1,6 @@
 // Failures of file access and of reading the data file, with the texts the user is shown.
 #pragma once
 
-#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -10,14 +9,11 @@ namespace scornsmith {
 // Base of the failures that carry a user-facing message.
 class Exception : public std::exception {
  public:
-  // The message, cut to fit maxChars characters with its terminating NUL. False when there is
-  // no room at all.
-  bool GetErrorMessage(char* buffer, std::size_t maxChars) const;
   virtual std::string GetErrorMessage() const = 0;
   const char* what() const noexcept override;
 
  private:
-  mutable std::string what_;
+  mutable std::string whatText;
 };
 
 // A failed file operation: one of fifteen causes, the operating system's error code and the
@@ -47,13 +43,11 @@ class FileException : public Exception {
 
   // The cause's text with "%1" replaced by the file name ("an unnamed file" when empty).
   std::string GetErrorMessage() const override;
-  using Exception::GetErrorMessage;
 
-  // The cause for a POSIX errno value; genericException for anything unlisted.
-  static int CauseFromErrno(int error);
-  // The cause for a Windows system error number; genericException for anything unlisted.
-  static int CauseFromWindowsError(long error);
-  // A record for a failed call that set errno, with the cause of this platform.
+  // The cause for an error code of this system (errno on POSIX systems, a Windows system error
+  // number on Windows); genericException for anything unlisted. One file per system.
+  static int CauseFromSystemError(long error);
+  // A record for a failed system call: its error code, the cause and the file name.
   static FileException FromSystemError(int error, std::string fileName);
 
   int cause = none;
@@ -67,22 +61,20 @@ class ArchiveException : public Exception {
   enum Cause {
     none = 0,
     genericException = 1,
-    readOnly = 2,
     endOfFile = 3,
-    writeOnly = 4,
-    badIndex = 5,
-    badClass = 6,
-    badSchema = 7,
     // Our own: a string longer than the format allows.
     badString = 8,
     // Our own: a wide-text string whose length prefix is itself a wide-text marker.
     nestedWideString = 9,
+    // Our own: more words than a data file may hold (kMaxDataFileWords).
+    tooManyWords = 10,
+    // Our own: more lists than a data file may hold (kMaxDataFileLists).
+    tooManyLists = 11,
   };
 
   ArchiveException(int cause, std::string fileName);
 
   std::string GetErrorMessage() const override;
-  using Exception::GetErrorMessage;
 
   int cause = none;
   std::string fileName;

@@ -2,7 +2,6 @@
 #include "data/insult_data.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -14,22 +13,6 @@
 #include "scornsmith/build_config.h"
 
 namespace scornsmith {
-
-namespace {
-
-void ReportToStandardError(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
-}
-
-MessageReporter messageReporter = &ReportToStandardError;
-
-}  // namespace
-
-void SetMessageReporter(MessageReporter reporter) {
-  messageReporter = reporter != nullptr ? reporter : &ReportToStandardError;
-}
-
-void ReportMessage(const std::string& message) { messageReporter(message); }
 
 InsultData::InsultData(std::string fileName) : fileName(std::move(fileName)) {}
 
@@ -58,7 +41,7 @@ bool InsultData::Transfer(bool loading, FileException* error) {
   try {
     archive.emplace(file, loading ? Archive::Mode::load : Archive::Mode::store);
   } catch (const std::bad_alloc&) {
-    ReportMessage("Out of memory.");
+    // Whoever loads tells the user: the record is left as it was, which sets this case apart.
     return false;
   }
   Serialize(*archive);
@@ -98,6 +81,14 @@ void InsultData::Serialize(Archive& archive) {
   const char* key = build::kDataKey;
   if (archive.IsStoring()) {
     archive.WriteU16(kCurrentVersion);
+    std::size_t total = 0;
+    for (const auto& entry : lists) total += entry.second.size();
+    if (total > kMaxDataFileWords) {
+      throw ArchiveException(ArchiveException::tooManyWords, archive.FileName());
+    }
+    if (lists.size() > kMaxDataFileLists) {
+      throw ArchiveException(ArchiveException::tooManyLists, archive.FileName());
+    }
     archive.WriteI32(static_cast<std::int32_t>(lists.size()));
     for (const auto& [listKey, words] : lists) {
       archive.WriteU32(listKey);
@@ -119,11 +110,21 @@ void InsultData::Serialize(Archive& archive) {
     return;
   }
   const std::int32_t listCount = archive.ReadI32();
+  if (listCount > 0 && static_cast<std::size_t>(listCount) > kMaxDataFileLists) {
+    throw ArchiveException(ArchiveException::tooManyLists, archive.FileName());
+  }
+  std::size_t total = 0;
   for (std::int32_t i = 0; i < listCount; ++i) {
     const ListKey listKey = archive.ReadU32();
     const std::int32_t wordCount = archive.ReadI32();
     WordList words;
     if (wordCount > 0) {
+      // Refused before anything is read for it: lists already replaced count as well, since a
+      // file could otherwise hold the limit many times under one key.
+      total += static_cast<std::size_t>(wordCount);
+      if (total > kMaxDataFileWords) {
+        throw ArchiveException(ArchiveException::tooManyWords, archive.FileName());
+      }
       // Every string takes at least one byte, so the file bounds what can be reserved.
       words.reserve(static_cast<std::size_t>(
           std::min<std::uint64_t>(static_cast<std::uint64_t>(wordCount), archive.Remaining())));

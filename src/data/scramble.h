@@ -12,6 +12,14 @@ namespace scornsmith {
 // terminator must fit a signed 16-bit number.
 inline constexpr std::size_t kMaxListStringLength = 32766;
 
+// The most words a data file may hold in all its lists together. A word costs the store a
+// string object, some 16 times its smallest stored form (2 bytes), so the limit keeps the memory
+// that a file made to exhaust it can claim to some 40 MB beyond twice the file's size.
+inline constexpr std::size_t kMaxDataFileWords = std::size_t{1} << 20;
+// The most lists a data file may hold, for the same reason: an empty list costs the store an
+// entry, some 10 times its 8 bytes in the file.
+inline constexpr std::size_t kMaxDataFileLists = std::size_t{1} << 20;
+
 // XORs length bytes of buffer with the repeated NUL-terminated key; the same call undoes it.
 void ScrambleText(char* buffer, std::int16_t length, const char* key);
 

@@ -33,8 +33,9 @@ char* CopyInSteps(char* out, const char* from, std::size_t size) {
   return out + size;
 }
 
+// A word (or lead word) in form.
 std::string InForm(std::string_view text, TextForm form) {
-  return form == TextForm::printed ? PrintedForm(text) : std::string(text);
+  return form == TextForm::printed ? PrintedWord(text) : std::string(text);
 }
 
 // The lead word of a template that is a lead word and a placeholder for each of slots, with no

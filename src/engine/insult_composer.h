@@ -23,7 +23,7 @@ inline constexpr char kEmptyListWord[] = "????";
 // The form of composed text.
 enum class TextForm {
   stored,   // as the engine keeps it: Windows-1252, every insult followed by CR LF
-  printed,  // as programs print it: PrintedForm of the stored text (UTF-8, LF, no controls)
+  printed,  // as programs print it: PrintedForm of each stored insult (UTF-8, LF, no controls)
 };
 
 // Where composed text goes. The sink lends the composer room in a buffer of its own, which the

@@ -52,22 +52,6 @@ void InsultGenerator::UpdateCombinationCount() {
   combinationCount = static_cast<std::int64_t>(product - 1);
 }
 
-void InsultGenerator::CopyLists(const InsultData& store, const StyleKeys& keys) {
-  std::vector<WordList> lists;
-  for (ListKey key = keys.firstKey; key < keys.firstKey + keys.slots; ++key) {
-    lists.push_back(store.GetList(key));
-  }
-  SetLists(std::move(lists));
-}
-
-void InsultGenerator::TakeLists(InsultData& store, const StyleKeys& keys) {
-  std::vector<WordList> lists;
-  for (ListKey key = keys.firstKey; key < keys.firstKey + keys.slots; ++key) {
-    lists.push_back(store.TakeList(key));
-  }
-  SetLists(std::move(lists));
-}
-
 void InsultGenerator::SetLists(std::vector<WordList> lists) {
   slotLists = std::move(lists);
   composers.clear();

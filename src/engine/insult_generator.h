@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -60,10 +61,20 @@ class InsultGenerator {
 
  protected:
   // Replaces the lists with the store's list under each of the style's keys, in slot order,
-  // then counts the combinations.
-  void CopyLists(const InsultData& store, const StyleKeys& keys);
-  // The same, with the lists moved out of the store.
-  void TakeLists(InsultData& store, const StyleKeys& keys);
+  // then counts the combinations. The lists are copied from a const store and moved out of any
+  // other, which then lacks those keys.
+  template <typename Store>
+  void FillLists(Store& store, const StyleKeys& keys) {
+    std::vector<WordList> lists;
+    for (ListKey key = keys.firstKey; key < keys.firstKey + keys.slots; ++key) {
+      if constexpr (std::is_const_v<Store>) {
+        lists.push_back(store.GetList(key));
+      } else {
+        lists.push_back(store.TakeList(key));
+      }
+    }
+    SetLists(std::move(lists));
+  }
 
  private:
   friend class InsultEngine;
@@ -86,11 +97,11 @@ template <StyleIndex style>
 class StyleGenerator : public InsultGenerator {
  public:
   explicit StyleGenerator(const InsultData& store) { StyleGenerator::LoadLists(store); }
-  explicit StyleGenerator(MoveListsFrom from) { TakeLists(from.store, kStyles[style].keys); }
+  explicit StyleGenerator(MoveListsFrom from) { FillLists(from.store, kStyles[style].keys); }
   std::string Generate(std::int16_t count, bool capitalise, RandomState& random) override {
     return ComposeInsults(count, StylePattern(style, capitalise), random);
   }
-  void LoadLists(const InsultData& store) override { CopyLists(store, kStyles[style].keys); }
+  void LoadLists(const InsultData& store) override { FillLists(store, kStyles[style].keys); }
 };
 
 class ArabianGenerator final : public StyleGenerator<kArabianStyle> {

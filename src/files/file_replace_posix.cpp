@@ -110,9 +110,19 @@ bool InProc(const std::string& path) {
   return inProc;
 }
 
-// The file a replacement of path writes (see ReplacementTarget); openFile is set, and target
+// Whether the link (lstat's record of it) at path may be followed: see FindReplacementTarget.
+bool MayFollow(const std::string& path, const struct stat& link) {
+  struct stat directory {};
+  if (::stat(DirectoryOf(path).c_str(), &directory) != 0) return false;
+  const bool othersMayWrite = (directory.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  if (othersMayWrite && (directory.st_mode & S_ISVTX) == 0) return false;
+  return link.st_uid == ::geteuid() || link.st_uid == directory.st_uid;
+}
+
+// The file a replacement of path writes (see FindReplacementTarget); openFile is set, and target
 // left at the link, when a link names an open file instead.
-int Resolve(const std::string& path, std::string& target, bool& openFile) {
+int Resolve(const std::string& path, std::string& target, bool& openFile,
+            std::string* notFollowed) {
   target = path;
   openFile = false;
   for (int links = 0; links < kMaxLinks; ++links) {
@@ -122,6 +132,10 @@ int Resolve(const std::string& path, std::string& target, bool& openFile) {
     if (InProc(target)) {
       openFile = true;
       return 0;
+    }
+    if (!MayFollow(target, st)) {
+      if (notFollowed != nullptr) *notFollowed = target;
+      return EPERM;
     }
     char buffer[PATH_MAX];
     const ssize_t length = ::readlink(target.c_str(), buffer, sizeof buffer);
@@ -136,10 +150,14 @@ int Resolve(const std::string& path, std::string& target, bool& openFile) {
 
 }  // namespace
 
+int FindReplacementTarget(const std::string& path, std::string& target, std::string* notFollowed) {
+  bool openFile = false;
+  return Resolve(path, target, openFile, notFollowed);
+}
+
 std::string ReplacementTarget(const std::string& path) {
   std::string target;
-  bool openFile = false;
-  return Resolve(path, target, openFile) == 0 ? target : path;
+  return FindReplacementTarget(path, target) == 0 ? target : path;
 }
 
 struct FileReplacement::State {
@@ -214,11 +232,11 @@ FileReplacement::FileReplacement() = default;
 FileReplacement::~FileReplacement() = default;
 
 int FileReplacement::Begin(const std::string& path) {
-  state_.reset();
+  inProgress.reset();
   auto state = std::make_unique<State>();
   if (path.empty()) return ENOENT;
   bool openFile = false;
-  if (const int error = Resolve(path, state->target, openFile)) return error;
+  if (const int error = Resolve(path, state->target, openFile, nullptr)) return error;
 
   struct stat old {};
   const bool exists = ::stat(state->target.c_str(), &old) == 0;
@@ -232,7 +250,7 @@ int FileReplacement::Begin(const std::string& path) {
                          O_WRONLY | O_NOCTTY | O_CLOEXEC | (openFile ? O_APPEND : 0));
       if (state->fd < 0) return errno;
       state->direct = true;
-      state_ = std::move(state);
+      inProgress = std::move(state);
       return 0;
     }
     if (!S_ISREG(old.st_mode)) return EPERM;
@@ -256,18 +274,45 @@ int FileReplacement::Begin(const std::string& path) {
       [[maybe_unused]] const int owned = ::fchown(state->fd, old.st_uid, old.st_gid);
     }
   }
-  state_ = std::move(state);
+  inProgress = std::move(state);
   return 0;
 }
 
 int FileReplacement::Write(const char* bytes, std::size_t count) {
-  if (!state_ || state_->fd < 0) return EBADF;
-  return WriteAll(state_->fd, bytes, count);
+  if (!inProgress || inProgress->fd < 0) return EBADF;
+  return WriteAll(inProgress->fd, bytes, count);
+}
+
+int FileReplacement::WriteFrom(int fd, off_t offset) {
+  if (!inProgress || inProgress->fd < 0) return EBADF;
+  // In the kernel where it can (no copy through this process), else a block at a time.
+  for (;;) {
+    const ssize_t copied = ::copy_file_range(fd, &offset, inProgress->fd, nullptr, 1 << 30, 0);
+    if (copied == 0) return 0;
+    if (copied < 0) {
+      if (errno == EINTR) continue;
+      // An output opened to append (EBADF) and other file systems take the plain copy.
+      if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP &&
+          errno != EBADF) {
+        return errno;
+      }
+      break;
+    }
+  }
+  char block[65536];
+  for (;;) {
+    const ssize_t got = ::pread(fd, block, sizeof block, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) return 0;
+    offset += got;
+    if (const int error = WriteAll(inProgress->fd, block, static_cast<std::size_t>(got))) return error;
+  }
 }
 
 int FileReplacement::Commit() {
-  if (!state_ || state_->fd < 0) return EBADF;
-  State& state = *state_;
+  if (!inProgress || inProgress->fd < 0) return EBADF;
+  State& state = *inProgress;
   if (state.direct) {
     const int fd = state.fd;
     state.fd = -1;
@@ -284,7 +329,7 @@ int FileReplacement::Commit() {
   }
   state.temporaryName.clear();
   ::fsync(state.directory);
-  state_.reset();
+  inProgress.reset();
   return 0;
 }
 

@@ -1,7 +1,5 @@
 // POSIX file handling for the profile functions: flock on a side file, then the whole-file
 // replace of files/file_replace.h.
-#ifndef _WIN32
-
 #include "settings/profile_file.h"
 
 #include <fcntl.h>
@@ -24,33 +22,38 @@ namespace {
 
 class FileDescriptor {
  public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  explicit FileDescriptor(int descriptor = -1) : fd(descriptor) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor() { Close(); }
 
-  bool IsOpen() const { return fd_ >= 0; }
-  int Get() const { return fd_; }
+  bool IsOpen() const { return fd >= 0; }
+  int Get() const { return fd; }
+  void Reset(int descriptor) {
+    Close();
+    fd = descriptor;
+  }
   // Closes now; false when close reports an error (a delayed write failure on some systems).
   bool Close() {
-    if (fd_ < 0) return true;
-    int result = ::close(fd_);
-    fd_ = -1;
+    if (fd < 0) return true;
+    int result = ::close(fd);
+    fd = -1;
     return result == 0;
   }
 
  private:
-  int fd_;
+  int fd;
 };
 
 // Set while a waiter that gave up is still queued for a lock, so that a holder that never lets
 // go (a copy stopped with Ctrl+Z) costs one waiting thread, not one for every write.
 std::atomic<bool> abandonedWaiter{false};
 
-// Takes the exclusive lock on fd, waiting at most wait: 0, EWOULDBLOCK when another holds it
-// that long, or the error. The wait is the system's own, which serves waiters in turn (polling
-// would let a busy writer starve this one); it runs on a thread of its own so that it can be
-// given up. A waiter given up takes the lock when it comes and lets it go at once.
+}  // namespace
+
+// The wait is the system's own, which serves waiters in turn (polling would let a busy writer
+// starve this one); it runs on a thread of its own so that it can be given up. A waiter given up
+// takes the lock when it comes and lets it go at once.
 int LockWithin(int fd, std::chrono::milliseconds wait) {
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
   if (errno != EWOULDBLOCK) return errno;
@@ -81,43 +84,87 @@ int LockWithin(int fd, std::chrono::milliseconds wait) {
   return EWOULDBLOCK;
 }
 
-}  // namespace
+namespace {
 
-FileReadResult ReadProfileFile(const std::string& path, std::string& contents) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+// Reads fd, a regular file of size bytes, to its end, or to the end of the whole lines that
+// headDecides accepts; whole says which. headDecides is asked at doubling sizes, so a file it
+// never accepts costs about twice its parsing.
+bool ReadHead(int fd, off_t size, std::string& contents, const HeadTest& headDecides, bool& whole) {
+  contents.clear();
+  whole = true;
+  std::size_t ask = 65536;
+  if (!headDecides) contents.reserve(static_cast<std::size_t>(size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return true;
+    contents.append(buffer, static_cast<std::size_t>(got));
+    if (!headDecides || contents.size() < ask) continue;
+    ask = contents.size() * 2;
+    const std::size_t lastLine = contents.rfind('\n');
+    if (lastLine != std::string::npos &&
+        headDecides(std::string_view(contents).substr(0, lastLine + 1))) {
+      contents.resize(lastLine + 1);
+      whole = false;
+      return true;
+    }
+  }
+}
+
+// Opens the regular file at path to read it (see ReadProfileFile), or gives the result that
+// stands in for it.
+FileReadResult OpenToRead(const std::string& path, FileDescriptor& fd, struct stat& st,
+                          std::string* failure) {
+  std::string target;
+  std::string notFollowed;
+  if (FindReplacementTarget(path, target, &notFollowed) == EPERM && !notFollowed.empty()) {
+    if (failure != nullptr) *failure = notFollowed + ": " + kLinkNotFollowed;
+    return FileReadResult::kFailed;
+  }
+  fd.Reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.IsOpen()) {
     return (errno == ENOENT || errno == ENOTDIR) ? FileReadResult::kMissing
                                                  : FileReadResult::kFailed;
   }
-  struct stat st;
   if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileReadResult::kFailed;
-  contents.clear();
-  contents.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return FileReadResult::kFailed;
-    }
-    if (got == 0) return FileReadResult::kRead;
-    contents.append(buffer, static_cast<std::size_t>(got));
-  }
+  return FileReadResult::kRead;
+}
+
+}  // namespace
+
+FileReadResult ReadProfileFile(const std::string& path, std::string& contents,
+                               const HeadTest& headDecides, std::string* failure) {
+  FileDescriptor fd;
+  struct stat st {};
+  const FileReadResult opened = OpenToRead(path, fd, st, failure);
+  if (opened != FileReadResult::kRead) return opened;
+  bool whole = true;
+  return ReadHead(fd.Get(), st.st_size, contents, headDecides, whole) ? FileReadResult::kRead
+                                                                      : FileReadResult::kFailed;
 }
 
 bool UpdateProfileFile(
     const std::string& path,
     const std::function<std::optional<std::string>(const std::optional<std::string>&)>& edit,
-    std::string* failure) {
+    std::string* failure, const HeadTest& headDecides) {
   auto fail = [failure](const std::string& reason) {
     if (failure != nullptr) *failure = reason;
     return false;
   };
   auto failWithError = [&fail](int error) { return fail(std::strerror(error)); };
-  const std::string target = ReplacementTarget(path);
+  std::string target;
+  std::string notFollowed;
+  if (const int error = FindReplacementTarget(path, target, &notFollowed)) {
+    return notFollowed.empty() ? failWithError(error) : fail(notFollowed + ": " + kLinkNotFollowed);
+  }
 
+  // Not through a link: one planted as the lock would have the file it names created.
   const std::string lockPath = target + ".lock";
-  FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (!lock.IsOpen()) return fail(lockPath + ": " + std::strerror(errno));
   if (const int error = LockWithin(lock.Get(), kProfileLockWait)) {
     if (error == EWOULDBLOCK) return fail("another program holds its lock (" + lockPath + ")");
@@ -125,11 +172,17 @@ bool UpdateProfileFile(
   }
 
   // Read again under the lock: another writer may have replaced the file since the caller looked.
+  FileDescriptor file;
+  struct stat st {};
   std::string contents;
-  FileReadResult read = ReadProfileFile(target, contents);
+  FileReadResult read = OpenToRead(target, file, st, nullptr);
+  bool whole = true;
+  if (read == FileReadResult::kRead &&
+      !ReadHead(file.Get(), st.st_size, contents, headDecides, whole)) {
+    read = FileReadResult::kFailed;
+  }
   if (read == FileReadResult::kFailed) {
     const int error = errno;
-    struct stat st {};
     if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
       return S_ISDIR(st.st_mode) ? failWithError(EISDIR) : fail("not a regular file");
     }
@@ -151,10 +204,11 @@ bool UpdateProfileFile(
   FileReplacement replacement;
   int error = replacement.Begin(target);
   if (error == 0) error = replacement.Write(updated->data(), updated->size());
+  if (error == 0 && !whole) {
+    error = replacement.WriteFrom(file.Get(), static_cast<off_t>(current->size()));
+  }
   if (error == 0) error = replacement.Commit();
   return error == 0 || failWithError(error);
 }
 
 }  // namespace scornsmith
-
-#endif  // _WIN32

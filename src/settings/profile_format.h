@@ -21,6 +21,13 @@ std::vector<std::string> ListProfileSections(std::string_view contents);
 // The keys of the first section named section, each once, without those starting with ";".
 std::vector<std::string> ListProfileKeys(std::string_view contents, std::string_view section);
 
+// Whether looking up or editing key (nullopt: the whole section) in section gives the same
+// result on head, the first whole lines of a text, as on the whole text, whose rest an edit then
+// leaves as it is: true when head holds the section's header and its end (the next header), or
+// its header, the first line of key and a line after that one.
+bool ProfileHeadDecides(std::string_view head, std::string_view section,
+                        std::optional<std::string_view> key);
+
 // A default value as a read returns it: trailing blanks and one pair of outer quotes removed.
 std::string CleanProfileDefault(std::string_view defaultValue);
 

@@ -1,6 +1,4 @@
 // The profile functions on top of the in-memory format and the locked file replacement.
-#ifndef _WIN32
-
 #include "settings/profile_functions.h"
 
 #include <pwd.h>
@@ -22,6 +20,7 @@ namespace scornsmith {
 namespace {
 
 thread_local std::string lastWriteFailure;
+thread_local std::string lastReadFailure;
 
 std::string HomeDirectory() {
   const char* home = std::getenv("HOME");
@@ -99,13 +98,21 @@ ProfilePath ResolveProfilePath(const std::string& fileName) {
 std::uint32_t GetPrivateProfileStringA(const char* section, const char* key,
                                        const char* defaultValue, char* buffer, std::uint32_t size,
                                        const char* fileName) {
+  lastReadFailure.clear();
   if (!buffer || size == 0) return 0;
   std::string contents;
   bool haveFile = false;
   if (fileName && *fileName) {
     ProfilePath where = ResolveProfilePath(fileName);
-    haveFile =
-        !where.path.empty() && ReadProfileFile(where.path, contents) == FileReadResult::kRead;
+    // One value needs the file only as far as its line, or its section's end.
+    HeadTest headDecides;
+    if (section && key) {
+      headDecides = [&](std::string_view head) {
+        return ProfileHeadDecides(head, section, std::string_view(key));
+      };
+    }
+    haveFile = !where.path.empty() && ReadProfileFile(where.path, contents, headDecides,
+                                                      &lastReadFailure) == FileReadResult::kRead;
   }
   if (!haveFile) contents.clear();
   if (!section) return CopyList(ListProfileSections(contents), buffer, size);
@@ -151,12 +158,12 @@ bool WritePrivateProfileStringA(const char* section, const char* key, const char
       [&](const std::optional<std::string>& current) {
         return EditProfile(current ? *current : std::string(), section, keyName, text);
       },
-      &reason);
+      &reason, [&](std::string_view head) { return ProfileHeadDecides(head, section, keyName); });
   return written || fail(where.path + ": " + reason);
 }
 
 std::string LastProfileWriteFailure() { return lastWriteFailure; }
 
-}  // namespace scornsmith
+std::string LastProfileReadFailure() { return lastReadFailure; }
 
-#endif  // _WIN32
+}  // namespace scornsmith

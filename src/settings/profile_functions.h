@@ -42,4 +42,8 @@ bool WritePrivateProfileStringA(const char* section, const char* key, const char
 // person: the file (or directory) and the cause. Empty after a write that succeeded.
 std::string LastProfileWriteFailure();
 
+// Why the last GetPrivateProfileStringA on this thread gave the default for a file that is
+// there, when that is worth telling (a symbolic link not followed); empty otherwise.
+std::string LastProfileReadFailure();
+
 }  // namespace scornsmith

@@ -1,14 +1,18 @@
 // The one-time move of a profile file from where earlier versions kept it.
 #pragma once
 
+#include <string>
+
 #include "settings/profile_functions.h"
 
 namespace scornsmith {
 
-// When where.formerPath holds a file and where.path none, moves it there under the old file's
-// lock, so that a writer of the old place cannot slip a change in between: the contents go to
-// the new place as a locked, atomic write, then the old file and its lock file are removed.
-// Nothing happens, and nothing is created, in every other case. True when a file was moved.
-bool MoveFormerProfile(const ProfilePath& where);
+// The file the profile functions use for a bare name. When where.formerPath holds a regular
+// file or a symbolic link and where.path nothing, it is moved there first, by rename, so that it
+// is whole in one place or the other whatever happens meanwhile: a link stays a link (a relative
+// one made to name the same file from its new place), and a lock that a writer of the old place
+// holds on "<formerPath>.lock" is waited for and that lock file removed; nothing else is created.
+// When the move cannot be made, the former file is used where it lies and notMoved says why.
+std::string ProfileFileInUse(const ProfilePath& where, std::string& notMoved);
 
 }  // namespace scornsmith

@@ -2,6 +2,7 @@
 #include "settings/profile_settings.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "settings/profile_access.h"
@@ -14,7 +15,7 @@ ProfileSettings::~ProfileSettings() = default;
 
 std::int32_t ProfileSettings::ReadInt(const std::string& section, const std::string& key,
                                       std::int32_t defaultValue) const {
-  const std::string defaultText = FormatProfileInt(defaultValue, 10);
+  const std::string defaultText = FormatProfileInt(defaultValue);
   char buffer[256] = {};
   ProfileGetString(section.c_str(), key.c_str(), defaultText.c_str(), buffer, 255,
                    fileName.c_str());
@@ -23,8 +24,8 @@ std::int32_t ProfileSettings::ReadInt(const std::string& section, const std::str
 
 bool ProfileSettings::WriteInt(const std::string& section, const std::string& key,
                                std::int32_t value, std::int16_t radix) const {
-  const std::string text = FormatProfileInt(value, radix);
-  if (text.empty()) return false;
+  if (radix != 10) return false;
+  const std::string text = FormatProfileInt(value);
   if (ProfileWriteString(section.c_str(), key.c_str(), text.c_str(), fileName.c_str())) return true;
   // The program goes on without the change; a user who started it from a terminal learns why,
   // once for each cause.
@@ -53,18 +54,9 @@ std::int32_t ParseProfileInt(const char* text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::string FormatProfileInt(std::int32_t value, int radix) {
-  if (radix < 5 || radix > 36) return {};
-  static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  const bool negative = radix == 10 && value < 0;
-  std::uint32_t magnitude = static_cast<std::uint32_t>(value);
-  if (negative) magnitude = 0u - magnitude;
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), kDigits[magnitude % static_cast<std::uint32_t>(radix)]);
-    magnitude /= static_cast<std::uint32_t>(radix);
-  } while (magnitude != 0);
-  return negative ? "-" + digits : digits;
+std::string FormatProfileInt(std::int32_t value) {
+  // Through 64 bits, where the magnitude of INT32_MIN fits.
+  return std::to_string(static_cast<std::int64_t>(value));
 }
 
 }  // namespace scornsmith

@@ -14,13 +14,14 @@ inline constexpr char kProfileFileName[] = "Scornsmith.ini";
 class ProfileSettings {
  public:
   explicit ProfileSettings(std::string fileName);
-  virtual ~ProfileSettings();
+  ~ProfileSettings();
 
   // The stored value parsed as atol does, or defaultValue when the key, its section or the file
   // is missing. A present value that does not begin with a number reads as 0.
   std::int32_t ReadInt(const std::string& section, const std::string& key,
                        std::int32_t defaultValue) const;
-  // Stores the value as text in the radix (5 to 36; other radices are refused with false).
+  // Stores the value as decimal text; radix must be 10, the only one the program writes (any
+  // other is refused with false).
   // True when the value was written; when the file system refuses it, one line on standard
   // error names the file and the cause, once for each cause.
   bool WriteInt(const std::string& section, const std::string& key, std::int32_t value,
@@ -40,8 +41,7 @@ ProfileSettings& ProgramSettings();
 // wrapping modulo 2^32; no digits gives 0.
 std::int32_t ParseProfileInt(const char* text);
 
-// The value as WriteInt stores it: radix 10 signed, any other radix the unsigned 32-bit pattern
-// with lower-case letters. Empty for a radix outside 5 to 36.
-std::string FormatProfileInt(std::int32_t value, int radix);
+// The value as WriteInt stores it: a minus sign when negative, then the decimal digits.
+std::string FormatProfileInt(std::int32_t value);
 
 }  // namespace scornsmith

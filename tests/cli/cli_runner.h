@@ -181,6 +181,25 @@ inline CliResult RunCli(const std::vector<std::string>& args,
   return RunProgram(CliPath(), args, cwd);
 }
 
+// A run of the tool that must fail: what it is called, its arguments, its exit status and the
+// first line it prints on standard error.
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  std::string err;
+};
+
+// Runs the case in directory cwd and checks its status and first error line; the result, for
+// what else the caller checks.
+inline CliResult ExpectFailure(const FailureCase& c, const std::filesystem::path& cwd = ".") {
+  SCOPED_TRACE(c.name);
+  CliResult result = RunCli(c.args, cwd);
+  EXPECT_EQ(result.status, c.status);
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.err);
+  return result;
+}
+
 // Writes a current data file whose keys first to last each hold ten words
 // "<prefix><key>w<position>", except two Windows-1252 words in the Shakespearean lists: key 0
 // position 1 is "café" and key 1 position 7 is the euro sign.

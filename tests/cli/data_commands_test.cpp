@@ -70,13 +70,7 @@ TEST_F(DataCommandsTest, FailuresAreOneLineWithTheFileAndAnExitStatus) {
   dir.WriteFile("dup.words", "[0]\nx\n");
   dir.WriteFile("cut.dat", std::string("\x03\x00\x01\x00\x00\x00\x07", 7));
   dir.WriteFile("old.dat", std::string("\x02\x00", 2));
-  struct Case {
-    const char* name;
-    std::vector<std::string> args;
-    int status;
-    std::string err;  // the first line of standard error
-  };
-  const Case cases[] = {
+  const testing::FailureCase cases[] = {
       {"unknown command", {"frobnicate"}, 2, "scornsmith-cli: unknown command 'frobnicate'"},
       {"pack without output",
        {"pack", "bad.words"},
@@ -120,11 +114,8 @@ TEST_F(DataCommandsTest, FailuresAreOneLineWithTheFileAndAnExitStatus) {
        std::string("scornsmith-cli: no/such/dir.dat ") + testing::kMissingDirectoryText},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto result = RunCli(c.args, dir.Path());
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.err);
-    EXPECT_FALSE(std::filesystem::exists(dir / "x.dat"));
+    testing::ExpectFailure(c, dir.Path());
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.dat")) << c.name;
   }
 }
 

@@ -2,6 +2,8 @@
 // file is found, and every failure as one line with an exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -116,16 +118,17 @@ TEST_F(GenerateTest, OutputKeepsItsBytesForEveryStyleSeedAndCount) {
     const char* style;
     std::uint64_t fingerprint;  // of the outputs for every seed and count, one after another
   };
-  // What users have always been shown for these seeds: a change here changes their text.
+  // What users have always been shown for these seeds: a change here changes their text. (The
+  // line breaks in tricky.dat's words print as '?', each insult being one line.)
   const Case cases[] = {
       {"w.dat", "arabian", 0x6B1725C2352488D4u},
       {"w.dat", "shakespearean", 0x075EC6ADF8AF86DAu},
       {"w.dat", "modern", 0x324C65F4AE92FFA1u},
       {"w.dat", "any", 0x7ACE5DC87E3E550Du},
-      {"tricky.dat", "arabian", 0x85AFCE0A1A2C30AAu},
-      {"tricky.dat", "shakespearean", 0x8CAF68D3A297F640u},
-      {"tricky.dat", "modern", 0xC7813D9B3CE82D16u},
-      {"tricky.dat", "any", 0x6850411900F4015Du},
+      {"tricky.dat", "arabian", 0xA108EFA384F89D36u},
+      {"tricky.dat", "shakespearean", 0x4AB318A0672D3BBCu},
+      {"tricky.dat", "modern", 0xF3AC2C32F8E90A9Au},
+      {"tricky.dat", "any", 0x3288552615122F67u},
       {"long.dat", "arabian", 0x39D539A68DF975C7u},
       {"long.dat", "shakespearean", 0x9A9E7371817CCE4Du},
       {"long.dat", "modern", 0x20009FAA63209D9Fu},
@@ -142,6 +145,8 @@ TEST_F(GenerateTest, OutputKeepsItsBytesForEveryStyleSeedAndCount) {
         if (seed % 2 == 0) args.push_back("--lowercase");
         const CliResult result = RunCli(args);
         ASSERT_EQ(result.status, 0) << result.err;
+        // One line an insult, whatever line breaks the words hold.
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), std::stoi(count));
         fingerprint = Fingerprint(fingerprint, result.out);
       }
     }
@@ -172,6 +177,16 @@ TEST_F(GenerateTest, CombinationsPrintTheStylesLabel) {
     const CliResult result = RunCli({"--combinations", "-o", "-s", c.style, "-d", data});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, c.out);
+  }
+  // A style drawn for each insult has no one count: refused, not some style's figure.
+  for (const char* random : {"random", "any"}) {
+    SCOPED_TRACE(random);
+    const CliResult result = RunCli({"--combinations", "-s", random, "-d", data});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+              "scornsmith-cli: --combinations counts one style, not random; 'scornsmith-cli "
+              "styles' lists each style's");
   }
 }
 
@@ -231,13 +246,7 @@ TEST_F(GenerateTest, FailuresAreOneLineWithTheFileAndNoInsults) {
   const std::string cut = WriteDataFile(dir / "cut.dat");
   fs::resize_file(cut, fs::file_size(cut) / 2);
   const std::string missing = dir / "missing.dat";
-  struct Case {
-    const char* name;
-    std::vector<std::string> args;
-    int status;
-    std::string err;  // the first line of standard error
-  };
-  const Case cases[] = {
+  const testing::FailureCase cases[] = {
       {"missing", {"-d", missing}, 1, "scornsmith-cli: " + missing + " was not found."},
       {"obsolete",
        {"-d", old},
@@ -278,12 +287,8 @@ TEST_F(GenerateTest, FailuresAreOneLineWithTheFileAndNoInsults) {
        "scornsmith-cli: unknown style 'klingon' (choose arabian, shakespearean, modern or "
        "random)"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const CliResult result = RunCli(c.args);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.err);
-    EXPECT_EQ(result.out, "");
+  for (const testing::FailureCase& c : cases) {
+    EXPECT_EQ(testing::ExpectFailure(c).out, "") << c.name;
   }
 }
 

@@ -238,6 +238,93 @@ TEST_F(HostileInputTest, EachCaseEndsWithAClearMessageAndTheFilesAsTheyShouldBe)
   ::signal(SIGPIPE, SIG_DFL);
 }
 
+// "-" as a file: standard input read no further than a file would be, standard output written
+// with nothing left behind, never the same file as an input, and a closed stream named as such.
+// Shell lines, since the shell opens the streams; "rest" counts what the tool left unread of a
+// pipe.
+TEST_F(HostileInputTest, StandardStreamsAsFilesLoseNothing) {
+  fs::create_directory(dir / "tmp");
+  const std::string cli = "'" + testing::CliPath() + "'";
+  const std::string words = ReadFile(dir / "w.words");
+  const std::string data = ReadFile(dir / "w.dat");
+  const std::string zeros = "head -c 67108864 /dev/zero";
+  const std::string rest = "; echo \"rest $(wc -c)\"; }";
+  std::string many = "[0]\n";
+  for (int i = 0; i < 2000; ++i) many += "word" + std::to_string(i) + "\n";
+  dir.WriteFile("big.words", many);
+  ASSERT_EQ(testing::RunCli({"pack", "big.words", "-o", "big.dat"}, dir.Path()).status, 0);
+  struct Case {
+    const char* name;
+    std::string line;
+    int status;       // of the line's last command; -1 when that is not the tool
+    std::string err;  // the first line of standard error
+    std::function<void(const std::string& out)> check;
+  };
+  const auto unreadBeyond = [](std::size_t least) {
+    return [least](const std::string& out) {
+      const std::size_t at = out.rfind("rest ");
+      ASSERT_NE(at, std::string::npos) << out;
+      EXPECT_GE(std::stoull(out.substr(at + 5)), least) << "read too far into the input";
+    };
+  };
+  const auto unchanged = [&](const std::string&) {
+    EXPECT_EQ(ReadFile(dir / "w.words"), words);
+    EXPECT_EQ(ReadFile(dir / "w.dat"), data);
+  };
+  const Case cases[] = {
+      {"an endless line on standard input", zeros + " | { " + cli + " pack - -o x.dat" + rest, -1,
+       "scornsmith-cli: standard input:1: the line is longer than 98300 bytes, more than any word "
+       "can take",
+       unreadBeyond(60u << 20)},
+      {"a data file to standard output, cut short",
+       cli + " pack w.words -o - | head -c 10 >/dev/null", -1, "standard output: 3 lists, 3 words",
+       [&](const std::string&) { EXPECT_TRUE(fs::is_empty(dir / "tmp")); }},
+      {"pack from standard input onto it", cli + " pack - -o w.words < w.words", 1,
+       "scornsmith-cli: standard input and w.words are the same file", unchanged},
+      {"unpack from standard input onto it", cli + " unpack - -o w.dat < w.dat", 1,
+       "scornsmith-cli: standard input and w.dat are the same file", unchanged},
+      {"unpack to standard output added to the input", cli + " unpack w.dat -o - >> w.dat", 1,
+       "scornsmith-cli: w.dat and standard output are the same file", unchanged},
+      {"unpack onto /dev/stdin", cli + " unpack - -o /dev/stdin < w.dat", 1,
+       "scornsmith-cli: standard input and /dev/stdin are the same file", unchanged},
+      {"a closed standard output", cli + " info - < w.dat >&-", 1,
+       "scornsmith-cli: standard output: Bad file descriptor", unchanged},
+      {"a closed standard input", cli + " info - <&-", 1,
+       "scornsmith-cli: standard input: Bad file descriptor", unchanged},
+      {"endless zeros described", zeros + " | { " + cli + " info -" + rest, -1, "",
+       [&](const std::string& out) {
+         EXPECT_EQ(out.substr(0, out.find("rest ")),
+                   "standard input\n  format version 0: obsolete or incompatible (current is 3)\n");
+         unreadBeyond(60u << 20)(out);
+       }},
+      {"endless zeros as the data file", zeros + " | { " + cli + " -d -" + rest, -1,
+       "scornsmith-cli: standard input: obsolete or incompatible data file (not format version 3)",
+       unreadBeyond(60u << 20)},
+      {"a temporary folder that takes no more",
+       "trap '' XFSZ; ulimit -f 1; " + cli + " info - < big.dat", 1,
+       "scornsmith-cli: standard input: copying it into the temporary folder " + (dir / "tmp") +
+           " failed: File too large",
+       [&](const std::string&) { EXPECT_TRUE(fs::is_empty(dir / "tmp")); }},
+      {"endless zeros after a data file",
+       "{ cat w.dat; " + zeros + "; } | { " + cli + " unpack - -o x.words" + rest, -1, "",
+       [&](const std::string& out) {
+         EXPECT_EQ(ReadFile(dir / "x.words"),
+                   testing::RunCli({"unpack", "w.dat", "-o", "-"}, dir.Path()).out);
+         unreadBeyond(60u << 20)(out);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result =
+        testing::RunShell("TMPDIR='" + (dir / "tmp") + "'; export TMPDIR; " + c.line, dir.Path());
+    if (c.status >= 0) {
+      EXPECT_EQ(result.status, c.status) << result.err;
+    }
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.err);
+    c.check(result.out);
+  }
+}
+
 // A FIFO as output is written straight: its reader gets what a file would hold.
 TEST_F(HostileInputTest, FifoOutputIsWrittenStraight) {
   const std::string fifo = dir / "fifo";

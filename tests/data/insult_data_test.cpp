@@ -155,7 +155,17 @@ TEST_F(InsultDataTest, HostileCountsAndLengthsEndBeforeAnyLargeAllocation) {
   };
   const Case cases[] = {
       {"a cut version word", "\x03", ArchiveException::endOfFile},
-      {"a huge list count", DataBytes().Header(0x7FFFFFFF).Str(), ArchiveException::endOfFile},
+      {"a list count past the end", DataBytes().Header(1 << 20).Str(), ArchiveException::endOfFile},
+      {"a huge list count", DataBytes().Header(0x7FFFFFFF).Str(), ArchiveException::tooManyLists},
+      {"a word count past the end",
+       DataBytes()
+           .Header(1)
+           .U32(0)
+           .I32(1 << 20)
+           .Raw("\x01"
+                "A")
+           .Str(),
+       ArchiveException::endOfFile},
       {"a huge word count",
        DataBytes()
            .Header(1)
@@ -164,7 +174,7 @@ TEST_F(InsultDataTest, HostileCountsAndLengthsEndBeforeAnyLargeAllocation) {
            .Raw("\x01"
                 "A")
            .Str(),
-       ArchiveException::endOfFile},
+       ArchiveException::tooManyWords},
       {"a 32-bit length past the end",
        DataBytes().Header(1).U32(0).I32(1).Raw("\xFF\xFF\xFF\xFF\xFF\xFF\x7F").Str(),
        ArchiveException::endOfFile},
@@ -196,15 +206,61 @@ TEST_F(InsultDataTest, HostileCountsAndLengthsEndBeforeAnyLargeAllocation) {
   }
 }
 
+// A word costs the store far more than its smallest stored form, so a data file may hold at
+// most kMaxDataFileWords words in all: more is refused before it is read, on loading and saving.
+TEST_F(InsultDataTest, NoMoreWordsThanTheFormatAllows) {
+  const std::string emptyWord = "\x01" + std::string(1, build::kDataKey[0]);
+  std::string limit;
+  for (std::size_t i = 0; i < kMaxDataFileWords; ++i) limit += emptyWord;
+  const auto count = static_cast<std::int32_t>(kMaxDataFileWords);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int cause;  // none: it loads
+  };
+  const Case cases[] = {
+      {"as many empty words as allowed", DataBytes().Header(1).U32(0).I32(count).Raw(limit).Str(),
+       ArchiveException::none},
+      {"one more claimed", DataBytes().Header(1).U32(0).I32(count + 1).Raw(limit).Str(),
+       ArchiveException::tooManyWords},
+      {"the limit passed by a list replacing another",
+       DataBytes().Header(2).U32(0).I32(count).Raw(limit).List(0, "more").Str(),
+       ArchiveException::tooManyWords},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = WriteData(c.bytes);
+    InsultData store;
+    try {
+      EXPECT_TRUE(store.Load(path, &error));
+      EXPECT_EQ(c.cause, ArchiveException::none);
+      EXPECT_EQ(store.GetList(0).size(), kMaxDataFileWords);
+    } catch (const ArchiveException& failure) {
+      EXPECT_EQ(failure.cause, c.cause);
+      EXPECT_EQ(failure.GetErrorMessage(),
+                path + " holds more than the 1,048,576 words that the data file format allows.");
+    }
+  }
+
+  InsultData store;
+  store.SetList(0, WordList(kMaxDataFileWords));
+  store.SetList(1, {"one too many"});
+  try {
+    store.Save(dir / "big.dat", &error);
+    ADD_FAILURE() << "must not save";
+  } catch (const ArchiveException& failure) {
+    EXPECT_EQ(failure.cause, ArchiveException::tooManyWords);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "big.dat"));
+}
+
 TEST_F(InsultDataTest, FailedOpenFillsTheRecordAndKeepsTheStore) {
   CurrentDirectory cwd(dir.Path());
   InsultData store;
   ASSERT_FALSE(store.Load(&error));
   EXPECT_EQ(error.cause, FileException::fileNotFound);
   EXPECT_EQ(error.fileName, "insultdata.dat");
-  char text[256];
-  error.GetErrorMessage(text, 255);
-  EXPECT_STREQ(text, "insultdata.dat was not found.");
+  EXPECT_EQ(error.GetErrorMessage(), "insultdata.dat was not found.");
   EXPECT_FALSE(store.IsCurrentVersion());
 
   // A store that loaded keeps its lists when the file has gone by the next load.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -67,6 +68,19 @@ class PieceSink final : public InsultSink {
   std::vector<char> room;
 };
 
+// The printed form of count stored insults, composed and printed one at a time: a word's own line
+// break cannot be told from an insult's line end in a longer text.
+std::string PrintedOneByOne(const InsultComposer& stored, int count, std::size_t style, bool drawn,
+                            RandomState& random) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    StringSink one;
+    drawn ? stored.ComposeDrawn(1, random, one) : stored.Compose(1, style, random, one);
+    text += PrintedForm(one.Text());
+  }
+  return text;
+}
+
 TEST(InsultComposerTest, PrintedTextIsThePrintedFormOfTheStoredText) {
   const auto lists = TrickyLists();
   for (const bool caps : {true, false}) {
@@ -81,16 +95,17 @@ TEST(InsultComposerTest, PrintedTextIsThePrintedFormOfTheStoredText) {
                        std::to_string(style) + (caps ? " caps" : ""));
           RandomState a(seed);
           RandomState b(seed);
-          StringSink storedText;
           StringSink printedText;
-          if (style < styles.size()) {
-            stored.Compose(count, style, a, storedText);
-            printed.Compose(count, style, b, printedText);
-          } else {
-            stored.ComposeDrawn(count, a, storedText);
+          const bool drawn = style == styles.size();
+          const std::string expected = PrintedOneByOne(stored, count, style, drawn, a);
+          if (drawn) {
             printed.ComposeDrawn(count, b, printedText);
+          } else {
+            printed.Compose(count, style, b, printedText);
           }
-          EXPECT_TRUE(printedText.Text() == PrintedForm(storedText.Text()));
+          EXPECT_TRUE(printedText.Text() == expected);
+          EXPECT_EQ(std::count(printedText.Text().begin(), printedText.Text().end(), '\n'), count)
+              << "one line an insult";
           EXPECT_EQ(a.Value(), b.Value()) << "both forms draw the same numbers";
         }
       }
@@ -154,7 +169,10 @@ TEST(InsultComposerTest, TheWindowsTextIsTheTextAProgramAsksFor) {
       request = {style, false, 500, caps, 99, TextForm::stored};
       EXPECT_TRUE(engine.Compose(request) == text);
       request.form = TextForm::printed;
-      EXPECT_TRUE(engine.Compose(request) == PrintedForm(text));
+      const ComposerStyle own[] = {{StylePattern(style, caps), lists[static_cast<std::size_t>(style)]}};
+      RandomState random(99);
+      EXPECT_TRUE(engine.Compose(request) ==
+                  PrintedOneByOne(InsultComposer(own, TextForm::stored), 500, 0, false, random));
       EXPECT_EQ(engine.HistorySize(), size) << "a request leaves the history alone";
     }
   }

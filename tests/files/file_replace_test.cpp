@@ -12,12 +12,14 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "files/standard_streams.h"
 #include "support/temp_dir.h"
 
 namespace scornsmith {
@@ -117,6 +119,79 @@ TEST(FileReplaceTest, EachKindOfTarget) {
     EXPECT_EQ(fs::is_symlink(dir / "out"), wasLink);
     EXPECT_EQ(Entries(dir), c.entries);
   }
+}
+
+// A link is followed only where no other user could have planted it or could swap it, as the
+// system does in sticky directories: its directory is writable by its owner alone, or sticky with
+// the link this user's or the directory owner's.
+TEST(FileReplaceTest, LinksAnotherUserCouldPlantAreNotFollowed) {
+  constexpr uid_t kOtherUser = 65534;
+  struct Case {
+    const char* what;
+    mode_t directoryMode;
+    bool othersLink;  // the link belongs to another user (needs root to make)
+    bool followed;
+  };
+  const Case cases[] = {
+      {"a private directory", 0700, false, true},
+      {"a directory anyone may write", 0777, false, false},
+      {"a directory the group may write", 0770, false, false},
+      {"a sticky directory anyone may write", 01777, false, true},
+      {"another user's link in a private directory", 0700, true, false},
+      {"another user's link in a sticky directory", 01777, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.othersLink && ::geteuid() != 0) {
+      std::printf("(not tried here) %s: only root can give a link to another user\n", c.what);
+      continue;
+    }
+    TempDir dir;
+    const std::string notes = dir.WriteFile("notes.txt", "mine\n");
+    fs::create_directory(dir / "open");
+    const std::string link = dir / "open/out";
+    fs::create_symlink(notes, link);
+    if (c.othersLink) {
+      ASSERT_EQ(::lchown(link.c_str(), kOtherUser, kOtherUser), 0);
+    }
+    ASSERT_EQ(::chmod((dir / "open").c_str(), c.directoryMode), 0);
+
+    std::string target;
+    std::string notFollowed;
+    EXPECT_EQ(FindReplacementTarget(link, target, &notFollowed), c.followed ? 0 : EPERM);
+    EXPECT_EQ(notFollowed, c.followed ? "" : link);
+    EXPECT_EQ(Replace(link, "new\n"), c.followed ? 0 : EPERM);
+    EXPECT_EQ(ReadFile(notes), c.followed ? "new\n" : "mine\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+  }
+}
+
+// Closed standard descriptors are taken by /dev/null at start-up, so the next file opened gets a
+// descriptor of its own, and each closed one is remembered.
+TEST(StandardStreamsTest, ClosedOnesAreTakenByDevNull) {
+  TempDir dir;
+  const std::string file = dir.WriteFile("data", "x");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(0);
+    ::close(2);
+    OpenClosedStandardStreams();
+    struct stat null {
+    }, in{}, err{};
+    ::stat("/dev/null", &null);
+    const bool taken = ::fstat(0, &in) == 0 && ::fstat(2, &err) == 0 &&
+                       in.st_rdev == null.st_rdev && err.st_rdev == null.st_rdev &&
+                       ::fcntl(0, F_GETFL) >= 0 && (::fcntl(0, F_GETFL) & O_ACCMODE) == O_RDONLY &&
+                       (::fcntl(2, F_GETFL) & O_ACCMODE) == O_WRONLY;
+    const bool remembered =
+        StandardStreamWasClosed(0) && !StandardStreamWasClosed(1) && StandardStreamWasClosed(2);
+    const int opened = ::open(file.c_str(), O_RDONLY);
+    ::_exit((taken ? 0 : 1) | (remembered ? 0 : 2) | (opened > 2 ? 0 : 4));
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not /dev/null, 2: not remembered, 4: a file took one";
 }
 
 TEST(FileReplaceTest, RegularFileIsReplacedWithItsPermissions) {

@@ -2,16 +2,27 @@
 // program's file lives and the move from where earlier versions kept it.
 #include "settings/profile_settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 
+#include "files/file_replace.h"
 #include "settings/profile_fixture.h"
 #include "settings/profile_functions.h"
 #include "settings/profile_keys.h"
@@ -50,31 +61,17 @@ TEST(ProfileSettingsTest, ParsesAsAtolDoes) {
   }
 }
 
-TEST(ProfileSettingsTest, FormatsInTheRadix) {
+TEST(ProfileSettingsTest, FormatsDecimalText) {
   struct Case {
     std::int32_t value;
-    int radix;
-    const char* text;  // empty: refused
+    const char* text;
   };
   const Case cases[] = {
-      {-1, 10, "-1"},
-      {0, 10, "0"},
-      {500, 10, "500"},
-      {INT32_MIN, 10, "-2147483648"},
-      {INT32_MAX, 10, "2147483647"},
-      {255, 16, "ff"},
-      {-1, 16, "ffffffff"},
-      {-1, 5, "32244002423140"},
-      {35, 36, "z"},
-      {-1, 36, "1z141z3"},
-      {1, 4, ""},
-      {1, 37, ""},
-      {1, 0, ""},
-      {1, -10, ""},
+      {-1, "-1"}, {0, "0"}, {500, "500"}, {INT32_MIN, "-2147483648"}, {INT32_MAX, "2147483647"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.value) + " in radix " + std::to_string(c.radix));
-    EXPECT_EQ(FormatProfileInt(c.value, c.radix), c.text);
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(FormatProfileInt(c.value), c.text);
   }
 }
 
@@ -120,23 +117,23 @@ TEST(ProfileSettingsTest, WritesDecimalTextThatReadsBack) {
     EXPECT_EQ(settings.ReadInt(kSettingsSection, kTabKey.name, 99), value);
   }
   EXPECT_EQ(dir.ReadFile("p.ini"), "[settings]\ntab=2147483647\n");
-  EXPECT_TRUE(settings.WriteInt(kSettingsSection, kCapsKey.name, 255, 16));
-  EXPECT_FALSE(settings.WriteInt(kSettingsSection, kCapsKey.name, 1, 2));
-  EXPECT_EQ(dir.ReadFile("p.ini"), "[settings]\ntab=2147483647\ncaps=ff\n");
+  // No caller writes another radix: it is refused, and nothing is written.
+  EXPECT_FALSE(settings.WriteInt(kSettingsSection, kCapsKey.name, 255, 16));
+  EXPECT_EQ(dir.ReadFile("p.ini"), "[settings]\ntab=2147483647\n");
 }
 
 // Sets an environment variable for one scope; null unsets it.
 class ScopedEnvironment {
  public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
+  ScopedEnvironment(const char* variable, const char* value) : name(variable) {
+    if (const char* before = std::getenv(name)) old = before;
     value ? ::setenv(name, value, 1) : ::unsetenv(name);
   }
-  ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+  ~ScopedEnvironment() { old ? ::setenv(name, old->c_str(), 1) : ::unsetenv(name); }
 
  private:
-  const char* name_;
-  std::optional<std::string> old_;
+  const char* name;
+  std::optional<std::string> old;
 };
 
 TEST(ProfileSettingsTest, BareNameLivesInTheProgramsConfigurationDirectory) {
@@ -232,6 +229,212 @@ TEST(ProfileSettingsTest, MovesTheFormerFileOnceAtTheFirstReadOrWrite) {
       EXPECT_EQ(dir.ReadFile("Scornsmith.ini"), newer);
     }
   }
+}
+
+// An earlier profile that is a symbolic link moves as a link, naming the same file from its new
+// place, and nothing is made beside the file it names.
+TEST(ProfileSettingsTest, MovesAFormerLinkAsALink) {
+  for (bool relative : {true, false}) {
+    SCOPED_TRACE(relative ? "relative link" : "absolute link");
+    testing::ScratchDirectory dir;
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", dir.Path().c_str());
+    std::filesystem::create_directory(dir.Path() / "dotfiles");
+    dir.WriteFile("dotfiles/profile.ini", "[settings]\nnum=7\n");
+    std::filesystem::create_symlink(
+        relative ? "dotfiles/profile.ini" : dir.Path("dotfiles/profile.ini"),
+        dir.Path() / "Scornsmith.ini");
+
+    ProfileSettings settings(kProfileFileName);
+    EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 7);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "scornsmith/Scornsmith.ini"));
+    EXPECT_EQ(std::filesystem::canonical(dir.Path() / "scornsmith/Scornsmith.ini"),
+              std::filesystem::canonical(dir.Path() / "dotfiles/profile.ini"));
+    EXPECT_EQ(dir.Entries(), (std::set<std::string>{"dotfiles", "scornsmith"}));
+    EXPECT_EQ(testing::ScratchDirectory::EntriesOf(dir.Path() / "dotfiles"),
+              (std::set<std::string>{"profile.ini"}));
+    EXPECT_EQ(dir.ReadFile("dotfiles/profile.ini"), "[settings]\nnum=7\n");
+  }
+}
+
+// When the earlier file cannot be moved, its options are still the ones in force: it is read
+// (and written) where it lies, and standard error says once why it stayed.
+TEST(ProfileSettingsTest, FormerFileThatCannotBeMovedIsUsedWhereItLies) {
+  struct Case {
+    const char* what;
+    // Stops the move; returns an empty text, or why the case cannot be made here.
+    std::string (*prevent)(const testing::ScratchDirectory& dir, int& lock);
+    const char* reason;  // in the line on standard error
+    bool writable;       // whether the file where it lies may still be written
+  };
+  const Case cases[] = {
+      {"a dangling link as the program's directory",
+       [](const testing::ScratchDirectory& dir, int&) {
+         std::filesystem::create_symlink("gone", dir.Path() / "scornsmith");
+         return std::string();
+       },
+       "No such file or directory", true},
+      {"a lock held past the wait",
+       [](const testing::ScratchDirectory& dir, int& lock) {
+         dir.WriteFile("Scornsmith.ini.lock", "");
+         lock = ::open(dir.Path("Scornsmith.ini.lock").c_str(), O_RDWR | O_CLOEXEC);
+         return std::string(::flock(lock, LOCK_EX) == 0 ? "" : "no lock");
+       },
+       "another program holds its lock", false},
+      {"a configuration directory that may not be written",
+       [](const testing::ScratchDirectory& dir, int&) {
+         if (::geteuid() == 0) return std::string("root may write any directory");
+         ::chmod(dir.Path().c_str(), 0555);
+         return std::string();
+       },
+       "Permission denied", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ScratchDirectory dir;
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", dir.Path().c_str());
+    dir.WriteFile("Scornsmith.ini", "[settings]\nnum=7\nlevel=1\n");
+    int lock = -1;
+    if (const std::string skip = c.prevent(dir, lock); !skip.empty()) {
+      std::printf("(not tried here) %s: %s\n", c.what, skip.c_str());
+      continue;
+    }
+    const std::set<std::string> before = dir.Entries();
+    ProfileSettings settings(kProfileFileName);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 7);
+    EXPECT_EQ(settings.ReadInt(kSettingsSection, "level", 0), 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("Scornsmith: " + dir.Path("Scornsmith.ini") + " was not moved"), 0u)
+        << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(dir.Entries(), before);
+    if (c.writable) {
+      // Changes go to the same file, so none of the old options is lost.
+      EXPECT_TRUE(settings.WriteInt(kSettingsSection, "caps", 0, 10));
+      EXPECT_EQ(dir.ReadFile("Scornsmith.ini"), "[settings]\nnum=7\nlevel=1\ncaps=0\n");
+    }
+    if (lock >= 0) ::close(lock);
+    ::chmod(dir.Path().c_str(), 0700);
+  }
+}
+
+// An earlier "file" that is no profile, or cannot be read, is left alone and nothing is made
+// for it; a move killed at any moment leaves the options whole in one place, and no lock file.
+TEST(ProfileSettingsTest, ReadingMakesNothingForAFormerFileItCannotMove) {
+  for (bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a pipe" : "an unreadable file");
+    if (!fifo && ::geteuid() == 0) {
+      std::printf("(not tried here) an unreadable file: root reads any file\n");
+      continue;
+    }
+    testing::ScratchDirectory dir;
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", dir.Path().c_str());
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(dir.Path("Scornsmith.ini").c_str(), 0600), 0);
+    } else {
+      dir.WriteFile("Scornsmith.ini", "[settings]\nnum=7\n");
+      ASSERT_EQ(::chmod(dir.Path("Scornsmith.ini").c_str(), 0), 0);
+    }
+    ProfileSettings settings(kProfileFileName);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 1);
+    EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 1);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dir.Entries(), (std::set<std::string>{"Scornsmith.ini"}));
+  }
+
+  constexpr int kRuns = 40;
+  const std::string contents = "; mine\n[settings]\nnum=7\n" + std::string(200000, '#') + "\n";
+  for (int run = 0; run < kRuns; ++run) {
+    SCOPED_TRACE(run);
+    testing::ScratchDirectory dir;
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", dir.Path().c_str());
+    dir.WriteFile("Scornsmith.ini", contents);
+    if (run % 2 == 0) dir.WriteFile("Scornsmith.ini.lock", "");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      for (;;) ProfileSettings(kProfileFileName).ReadInt(kSettingsSection, "num", 1);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(50 * run));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::optional<std::string> former = dir.ReadFile("Scornsmith.ini");
+    const std::optional<std::string> moved = dir.ReadFile("scornsmith/Scornsmith.ini");
+    EXPECT_NE(former.has_value(), moved.has_value());
+    EXPECT_EQ(former.value_or(moved.value_or("")), contents);
+    if (moved) {
+      EXPECT_FALSE(dir.ReadFile("Scornsmith.ini.lock")) << "a lock file left behind";
+    }
+  }
+}
+
+// A link in a directory that others may write may have been planted there: the store neither
+// reads nor writes the file it names, and says so once.
+TEST(ProfileSettingsTest, LinkInADirectoryOthersMayWriteIsNotFollowed) {
+  testing::ScratchDirectory dir;
+  ScopedEnvironment configHome("XDG_CONFIG_HOME", dir.Path().c_str());
+  dir.WriteFile("notes.txt", "[settings]\nnum=7\n");
+  std::filesystem::create_directory(dir.Path() / "scornsmith");
+  std::filesystem::create_symlink(dir.Path("notes.txt"), dir.Path() / "scornsmith/Scornsmith.ini");
+  ASSERT_EQ(::chmod(dir.Path("scornsmith").c_str(), 0777), 0);
+
+  ProfileSettings settings(kProfileFileName);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 1);
+  EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 1);
+  EXPECT_FALSE(settings.WriteInt(kSettingsSection, "caps", 0, 10));
+  const std::string link = dir.Path("scornsmith/Scornsmith.ini");
+  const std::string kNotFollowed = kLinkNotFollowed;
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Scornsmith: the options were not read: " + link + ": " + kNotFollowed +
+                "\nScornsmith: an option was not saved: " + link + ": " + link + ": " +
+                kNotFollowed + "\n");
+  EXPECT_EQ(dir.ReadFile("notes.txt"), "[settings]\nnum=7\n");
+  EXPECT_EQ(testing::ScratchDirectory::EntriesOf(dir.Path() / "scornsmith"),
+            (std::set<std::string>{"Scornsmith.ini"}));
+}
+
+// An option changed in a long profile (other programs may append to it) reads only as far as
+// its section and copies the rest as it is, so the store holds the file's beginning alone.
+TEST(ProfileSettingsTest, ChangeInALongProfileHoldsOnlyItsBeginning) {
+  testing::ScratchDirectory dir;
+  const std::string head = "[settings]\r\nnum=3\r\ncaps=1\r\n[other]\r\n";
+  std::string block;
+  for (int i = 0; block.size() < (1u << 20); ++i) block += "line" + std::to_string(i) + "=x\r\n";
+  std::string tail;
+  for (int i = 0; i < 64; ++i) tail += block;
+  dir.WriteFile("long.ini", head + tail);
+  const std::string file = dir.Path("long.ini");
+
+  // In a child process, whose peak memory is its own.
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ProfileSettings settings(file);
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const bool ok = settings.ReadInt(kSettingsSection, "num", 1) == 3 &&
+                    settings.WriteInt(kSettingsSection, "caps", 0, 10) &&
+                    settings.WriteInt(kSettingsSection, "num", 3, 10) &&
+                    settings.ReadInt(kSettingsSection, "caps", 1) == 0;
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    const long grown = ok ? after.ru_maxrss - before.ru_maxrss : -1;
+    [[maybe_unused]] const ssize_t sent = ::write(report[1], &grown, sizeof grown);
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  long grownKiB = -1;
+  ASSERT_EQ(::read(report[0], &grownKiB, sizeof grownKiB), static_cast<ssize_t>(sizeof grownKiB));
+  ::close(report[0]);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_GE(grownKiB, 0) << "a read or write failed";
+  // Holding the file once would take all of it; a sanitizer's bookkeeping takes some megabytes.
+  const long fileKiB = static_cast<long>((head.size() + tail.size()) / 1024);
+  EXPECT_LT(grownKiB, fileKiB / 2) << "the store held " << grownKiB << " KiB more at its peak";
+  EXPECT_EQ(dir.ReadFile("long.ini"), "[settings]\r\nnum=3\r\ncaps=0\r\n[other]\r\n" + tail);
 }
 
 // The program's own store: defaults with no file, nothing made by reading, the configuration

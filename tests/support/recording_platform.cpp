@@ -20,12 +20,13 @@ bool RecordingPlatform::OpenWithDefaultHandler(const std::string& target) {
   return canOpen(target);
 }
 
-bool RecordingPlatform::MailComposerAvailable() { return mailAvailable; }
-
-bool RecordingPlatform::ComposeMail(const std::string& address, const std::string& subject) {
-  mails.push_back({address, subject});
+MailResult RecordingPlatform::SendMail(const std::string& recipient, const std::string& subject,
+                                       const char* body, bool interactive) {
+  ++mailRequests;
   waitDepthAtCall.push_back(waitCursorDepth);
-  return mailSucceeds;
+  if (!mailAvailable) return MailResult::noMailProgram;
+  mails.push_back({recipient, subject, body != nullptr, interactive});
+  return mailSucceeds ? MailResult::handedOver : MailResult::failed;
 }
 
 void RecordingPlatform::BeginWaitCursor() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform.h"
+#include "ui/platform/platform.h"
 
 namespace scornsmith {
 
@@ -14,13 +14,15 @@ class RecordingPlatform : public Platform {
   struct Mail {
     std::string address;
     std::string subject;
+    bool hasBody = false;
+    bool interactive = true;
   };
 
   void ShowMessage(wxWindow* parent, const std::string& text) override;
   bool SetClipboardText(const std::string& text) override;
   bool OpenWithDefaultHandler(const std::string& target) override;
-  bool MailComposerAvailable() override;
-  bool ComposeMail(const std::string& address, const std::string& subject) override;
+  MailResult SendMail(const std::string& recipient, const std::string& subject, const char* body,
+                      bool interactive) override;
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
 
@@ -29,7 +31,8 @@ class RecordingPlatform : public Platform {
   std::vector<wxWindow*> messageParents;
   std::vector<std::string> clipboard;
   std::vector<std::string> opened;
-  std::vector<Mail> mails;
+  std::vector<Mail> mails;  // those a mail program took or refused
+  int mailRequests = 0;     // every SendMail, with a mail program or without
   int waitCursorBegins = 0;
   int waitCursorDepth = 0;
   // Wait-cursor depth seen by each message box, each open and each mail, in order.
@@ -37,7 +40,7 @@ class RecordingPlatform : public Platform {
 
   // How the pretend desktop answers.
   std::function<bool(const std::string& target)> canOpen = [](const std::string&) { return true; };
-  bool mailAvailable = true;
+  bool mailAvailable = true;  // false: no mail program
   bool mailSucceeds = true;
   // Runs while a message box would be up, as a user's action inside its modal loop would.
   std::function<void(const std::string& text)> onMessage;

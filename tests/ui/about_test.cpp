@@ -26,13 +26,15 @@
 #include <thread>
 #include <vector>
 
+#include "data/code_page.h"
 #include "scornsmith/build_config.h"
 #include "support/recording_platform.h"
 #include "support/temp_dir.h"
-#include "ui/about_dialog.h"
-#include "ui/desktop_launch.h"
-#include "ui/feedback.h"
-#include "ui/wx_text.h"
+#include "ui/controls/wx_text.h"
+#include "ui/platform/desktop_launch.h"
+#include "ui/platform/feedback.h"
+#include "ui/platform/send_mail.h"
+#include "ui/windows/about_dialog.h"
 
 extern char** environ;
 
@@ -53,7 +55,8 @@ using namespace std::chrono_literals;
   if (request.rfind("open:", 0) == 0) {
     answer = OpenWithDefaultHandler(request.substr(5));
   } else if (request == "mail-available") {
-    answer = MailComposerAvailable();
+    // Without the user nothing is sent: the answer only tells whether a mail program is there.
+    answer = SendMail("someone@example.invalid", "s", nullptr, false) != MailResult::noMailProgram;
   } else {
     std::_Exit(2);
   }
@@ -186,17 +189,6 @@ TEST(ReplaceAll, CountsPast16BitsInTheLowBitsAndStopsARunawayPair) {
 
 // ---------------------------------------------------------------------------------------------
 
-// A recording platform that also counts how often the mail composer was asked about.
-class FeedbackPlatform : public RecordingPlatform {
- public:
-  bool MailComposerAvailable() override {
-    ++composerQueries;
-    waitDepthAtCall.push_back(waitCursorDepth);
-    return RecordingPlatform::MailComposerAvailable();
-  }
-  int composerQueries = 0;
-};
-
 TEST(MailFeedback, LinkFirstThenComposerWithMessagesInOrder) {
   const std::string address = build::kFeedbackAddress;
   struct Case {
@@ -205,10 +197,10 @@ TEST(MailFeedback, LinkFirstThenComposerWithMessagesInOrder) {
     bool linkOpens, composerThere, composerTakesIt;
     bool result;
     std::string link;
-    int composerQueries;
+    int mailRequests;
     std::vector<RecordingPlatform::Mail> mails;
     std::vector<std::string> messages;
-    // The wait cursor's depth at each open, composer query, mail and message, in order.
+    // The wait cursor's depth at each open, mail request and message, in order.
     std::vector<int> waitDepths;
   };
   const std::string plainLink = "mailto:" + address + "?subject=Feedback:%20Scornsmith%20v3.01";
@@ -236,7 +228,7 @@ TEST(MailFeedback, LinkFirstThenComposerWithMessagesInOrder) {
        1,
        {{address, "Feedback: Scornsmith v3.01"}},
        {},
-       {1, 1, 1}},
+       {1, 1}},
       {"every blank of the link is rewritten, the subject keeps them",
        "Scorn smith",
        "v 3 ",
@@ -248,7 +240,19 @@ TEST(MailFeedback, LinkFirstThenComposerWithMessagesInOrder) {
        1,
        {{address, "Feedback: Scorn smith v 3 "}},
        {},
-       {1, 1, 1}},
+       {1, 1}},
+      {"the link is percent-encoded in UTF-8, the subject is not",
+       "Q&A?",
+       "#100% caf\xE9",
+       false,
+       true,
+       true,
+       true,
+       "mailto:" + address + "?subject=Feedback:%20Q%26A%3F%20%23100%25%20caf%C3%A9",
+       1,
+       {{address, "Feedback: Q&A? #100% caf\xE9"}},
+       {},
+       {1, 1}},
       {"no mail program",
        "Scornsmith",
        "v3.01",
@@ -272,11 +276,11 @@ TEST(MailFeedback, LinkFirstThenComposerWithMessagesInOrder) {
        1,
        {{address, "Feedback: Scornsmith v3.01"}},
        {kMailFailedMessage},
-       {1, 1, 1, 0}},
+       {1, 1, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    FeedbackPlatform platform;
+    RecordingPlatform platform;
     platform.canOpen = [&](const std::string&) { return c.linkOpens; };
     platform.mailAvailable = c.composerThere;
     platform.mailSucceeds = c.composerTakesIt;
@@ -284,11 +288,13 @@ TEST(MailFeedback, LinkFirstThenComposerWithMessagesInOrder) {
 
     EXPECT_EQ(MailFeedback(c.name, c.version), c.result);
     EXPECT_EQ(platform.opened, std::vector<std::string>{c.link});
-    EXPECT_EQ(platform.composerQueries, c.composerQueries);
+    EXPECT_EQ(platform.mailRequests, c.mailRequests);
     ASSERT_EQ(platform.mails.size(), c.mails.size());
     for (std::size_t i = 0; i < c.mails.size(); ++i) {
       EXPECT_EQ(platform.mails[i].address, c.mails[i].address);
       EXPECT_EQ(platform.mails[i].subject, c.mails[i].subject);
+      EXPECT_FALSE(platform.mails[i].hasBody);
+      EXPECT_TRUE(platform.mails[i].interactive);
     }
     EXPECT_EQ(platform.messages, c.messages);
     EXPECT_EQ(platform.waitDepthAtCall, c.waitDepths);
@@ -310,8 +316,8 @@ TEST(ShellOpen, RewritesBlanksOnlyWhenAskedAndEndsTheWaitCursorOnEveryWayOut) {
   EXPECT_EQ(platform.waitCursorDepth, 0);
 }
 
-TEST(SendMailViaMapi, NeedsTheUserAndSaysSoOnlyWhenInteractive) {
-  FeedbackPlatform platform;
+TEST(SendMailViaMapi, TellsOfAMissingMailProgramOnlyWhenInteractive) {
+  RecordingPlatform platform;
   PlatformScope scope(platform);
   char subject[] = "Feedback: Scornsmith v3.01";
   platform.mailAvailable = false;
@@ -320,16 +326,41 @@ TEST(SendMailViaMapi, NeedsTheUserAndSaysSoOnlyWhenInteractive) {
   EXPECT_FALSE(SendMailViaMapi("a@b", subject, nullptr, true));
   EXPECT_EQ(platform.messages, std::vector<std::string>{kMailNotInstalledMessage});
 
-  // The composer opens a window for the user: it cannot send without one, nor carry a body.
+  // A mail program that refuses is no missing one: nothing is said.
   platform.mailAvailable = true;
-  EXPECT_FALSE(SendMailViaMapi("a@b", subject, nullptr, false));
+  platform.mailSucceeds = false;
   EXPECT_FALSE(SendMailViaMapi("a@b", subject, "some words", true));
-  EXPECT_TRUE(platform.mails.empty());
-  EXPECT_TRUE(SendMailViaMapi("a@b", subject, "", true));
-  ASSERT_EQ(platform.mails.size(), 1u);
-  EXPECT_EQ(platform.mails[0].subject, "Feedback: Scornsmith v3.01");
+  platform.mailSucceeds = true;
+  EXPECT_TRUE(SendMailViaMapi("a@b", subject, nullptr, false));
+  EXPECT_EQ(platform.messages.size(), 1u);
+  ASSERT_EQ(platform.mails.size(), 2u);
+  EXPECT_TRUE(platform.mails[0].hasBody);
+  EXPECT_FALSE(platform.mails[1].interactive);
+  EXPECT_EQ(platform.mails[1].subject, "Feedback: Scornsmith v3.01");
   EXPECT_EQ(std::string(subject), "Feedback: Scornsmith v3.01");
+  EXPECT_EQ(platform.waitDepthAtCall, (std::vector<int>{1, 1, 1, 1, 1}));
   EXPECT_EQ(platform.waitCursorDepth, 0);
+}
+
+TEST(MailtoLink, EncodesWhatALinkMayNotHold) {
+  struct Case {
+    std::string address, subject, link;
+  };
+  const Case cases[] = {
+      {"a@b.invalid", "Feedback: Scornsmith v3.01",
+       "mailto:a@b.invalid?subject=Feedback:%20Scornsmith%20v3.01"},
+      {"a+b@c.invalid", "x&body=y", "mailto:a+b@c.invalid?subject=x%26body%3Dy"},
+      {"a@b", "?#%", "mailto:a@b?subject=%3F%23%25"},
+      {"a@b", "\xE9\x80 \"<>\\", "mailto:a@b?subject=%C3%A9%E2%82%AC%20%22%3C%3E%5C"},
+      {"a@b", "-._~!$'()*+,;:@/[]", "mailto:a@b?subject=-._~!$'()*+,;:@%2F%5B%5D"},
+      {"a@b", "line\r\nBcc: c@d", "mailto:a@b?subject=line%0D%0ABcc:%20c@d"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subject);
+    const std::string link = MailtoLink(c.address, c.subject);
+    EXPECT_EQ(link, c.link);
+    EXPECT_EQ(PercentDecoded(link.substr(link.find("subject=") + 8)), Cp1252ToUtf8(c.subject));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -672,65 +703,71 @@ TEST(OpenWithDefaultHandler, OpensOnlyWhatExistsAndHasAHandlerWithoutAShell) {
   }
 }
 
-TEST(MailComposerAvailable, NeedsXdgEmailAndAMailHandlerOrMailer) {
+TEST(SendMail, NeedsXdgEmailAndAMailHandlerOrMailer) {
   MadeUpDesktop withHandler({"x-scheme-handler/mailto"});
   EXPECT_EQ(withHandler.Probe("mail-available"), 0);
   MadeUpDesktop without({"text/html"});
   EXPECT_EQ(without.Probe("mail-available"), 1);
 
   TemporaryDirectory bin;
-  WriteScript(bin.root / "xdg-email", "exit 0\n");
+  WriteScript(bin.root / "xdg-email", "touch '" + (bin.root / "ran").string() + "'\n");
   EnvironmentScope mailer("MAILER", "true");
   {
     EnvironmentScope path("PATH", bin.root.string());
-    EXPECT_TRUE(MailComposerAvailable()) << "$MAILER is a mail program for xdg-email";
+    // $MAILER is a mail program for xdg-email; it needs the user, and carries no body.
+    EXPECT_EQ(SendMail("someone@example.invalid", "s", nullptr, false), MailResult::failed);
+    EXPECT_EQ(SendMail("someone@example.invalid", "s", "body", true), MailResult::failed);
+    EXPECT_FALSE(fs::exists(bin.root / "ran"));
   }
   EnvironmentScope path("PATH", (bin.root / "nothing-here").string());
-  EXPECT_FALSE(MailComposerAvailable());
+  EXPECT_EQ(SendMail("someone@example.invalid", "s", nullptr, true), MailResult::noMailProgram);
 }
 
-TEST(ComposeMail, StartsXdgEmailWithPlainArgumentsAndReportsAnEarlyFailure) {
+TEST(SendMail, StartsXdgEmailWithPlainArgumentsAndReportsAnEarlyFailure) {
   TemporaryDirectory bin;
   const fs::path record = bin.root / "arguments";
   struct Case {
     const char* label;
     std::string script;  // empty: no xdg-email at all
     std::string address, subject;
-    bool result;
+    MailResult result;
     std::string recorded;  // empty: xdg-email never ran
   };
   const std::string recordArguments =
       "for a in \"$@\"; do printf '%s|' \"$a\"; done > '" + record.string() + "'\n";
   const Case cases[] = {
       {"composed", recordArguments + "exit 0\n", "someone@example.invalid",
-       "Feedback: Scornsmith v3.01", true,
+       "Feedback: Scornsmith v3.01", MailResult::handedOver,
        "--subject|Feedback: Scornsmith v3.01|someone@example.invalid|"},
       {"code page text becomes UTF-8", recordArguments, "someone@example.invalid",
-       "Caf\xe9 $(touch ran) `touch ran`", true,
+       "Caf\xe9 $(touch ran) `touch ran`", MailResult::handedOver,
        "--subject|Caf\xc3\xa9 $(touch ran) `touch ran`|someone@example.invalid|"},
-      {"no method available", recordArguments + "exit 3\n", "someone@example.invalid", "s", false,
-       "--subject|s|someone@example.invalid|"},
-      {"an address xdg-email would take for an option", recordArguments, "--help", "s", false, ""},
-      {"no xdg-email", "", "someone@example.invalid", "s", false, ""},
+      {"no method available", recordArguments + "exit 3\n", "someone@example.invalid", "s",
+       MailResult::failed, "--subject|s|someone@example.invalid|"},
+      {"an address xdg-email would take for an option", recordArguments, "--help", "s",
+       MailResult::failed, ""},
+      {"no xdg-email", "", "someone@example.invalid", "s", MailResult::noMailProgram, ""},
   };
+  EnvironmentScope mailer("MAILER", "true");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     fs::remove(record);
     fs::remove(bin.root / "xdg-email");
     if (!c.script.empty()) WriteScript(bin.root / "xdg-email", c.script);
     EnvironmentScope path("PATH", bin.root.string());
-    EXPECT_EQ(ComposeMail(c.address, c.subject), c.result);
+    EXPECT_EQ(SendMail(c.address, c.subject, nullptr, true), c.result);
     EXPECT_EQ(fs::exists(record) ? ReadFile(record) : "", c.recorded);
     EXPECT_FALSE(fs::exists(bin.root / "ran"));
   }
 }
 
-TEST(ComposeMail, DoesNotWaitForAMailProgramThatStaysOpen) {
+TEST(SendMail, DoesNotWaitForAMailProgramThatStaysOpen) {
   TemporaryDirectory bin;
   WriteScript(bin.root / "xdg-email", "exec /bin/sleep 10 </dev/null >/dev/null 2>&1\n");
+  EnvironmentScope mailer("MAILER", "true");
   EnvironmentScope path("PATH", bin.root.string());
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(ComposeMail("someone@example.invalid", "s"));
+  EXPECT_EQ(SendMail("someone@example.invalid", "s", nullptr, true), MailResult::handedOver);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
