@@ -1,9 +1,10 @@
 # Writes one system's manual from its source, which holds every system's text: a block between a
 # line "@if SYSTEM" and a line "@end" is kept for that system only, and the marker lines go.
 # @PROJECT_VERSION@ becomes VERSION; text files for Windows get CR LF line ends.
-#   cmake -DSOURCE=in -DOUTPUT=out -DSYSTEM=linux|windows -DVERSION=x.y -P ForSystem.cmake
+#   cmake -DSOURCE=in -DOUTPUT=out -DSYSTEM=linux|windows|web -DVERSION=x.y -P ForSystem.cmake
+# The browser's page (web) keeps only the text common to every system.
 cmake_minimum_required(VERSION 3.20)
-set(_systems linux windows)
+set(_systems linux windows web)
 if(NOT SYSTEM IN_LIST _systems)
   message(FATAL_ERROR "SYSTEM must be one of ${_systems}, not '${SYSTEM}'")
 endif()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the normal and the sanitizer build, runs every test in both,
-# lints the sources (scripts/lint.sh), then builds for Windows and runs its tests under wine
-# (scripts/windows.sh).
+# lints the sources (scripts/lint.sh), builds for the browser and runs its tests (scripts/web.sh),
+# then builds for Windows and runs its tests under wine (scripts/windows.sh).
 # Window tests need a display: without one the suite runs under xvfb-run.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -30,6 +30,9 @@ for preset in default asan; do
 done
 echo "== lint"
 "$top/scripts/lint.sh" "$top/build" || status=1
+# The browser build, and its tests under node and in headless Chromium.
+echo "== web build and tests"
+"$top/scripts/web.sh" test || status=1
 # The Windows build, cross-compiled, and its tests under wine.
 echo "== windows build and tests"
 "$top/scripts/windows.sh" test || status=1

@@ -100,11 +100,9 @@ void Load(InsultEngine& engine, const std::string& given) {
     case DataLoadOutcome::Result::loaded:
       return;
     case DataLoadOutcome::Result::brokenOff:
-      throw CommandError(file.Describe(outcome.text.find(path) != std::string::npos
-                                           ? outcome.text
-                                           : path + ": " + outcome.text));
+      throw UnreadableDataFile(outcome.error, file.Name());
     case DataLoadOutcome::Result::notOpened: {
-      std::string message = file.Describe(outcome.text);
+      std::string message = UnreadableDataFile(outcome.error, file.Name()).what();
       if (given.empty() && error.cause == FileException::fileNotFound) {
         message += " It was looked for in the current directory and as " +
                    NameOf(InstalledDataFile(ExecutablePath())) + ".";
@@ -112,7 +110,7 @@ void Load(InsultEngine& engine, const std::string& given) {
       throw CommandError(message);
     }
     case DataLoadOutcome::Result::obsolete:
-      throw ObsoleteDataFile(file.Describe(path));
+      throw ObsoleteDataFile(file.Name());
   }
 }
 

@@ -5,6 +5,7 @@
 #     data, settings   the same, and files' headers
 #     engine           its own and data's
 #     cli              its own, engine's, data's, settings' and files' (the desktop program's level)
+#     web              its own, engine's and data's
 #     ui               anything, and alone the toolkit's and other libraries' headers
 #   The generated build settings (scornsmith/build_config.h) may be included anywhere.
 #   include_layers_test.sh forbidden SRC_DIR WORK_DIR
@@ -17,6 +18,7 @@ declare -A allowed=(
   [settings]="settings files"
   [engine]="engine data"
   [cli]="cli engine data settings files"
+  [web]="web engine data"
 )
 
 # Prints one line per forbidden include below src; the status says whether there was any.
@@ -59,6 +61,7 @@ settings/profile_settings.cpp|#include "data/code_page.h"
 engine/random.cpp|#include "settings/profile_settings.h"
 engine/insult_engine.cpp|#include "ui/platform.h"
 cli/command.cpp|#include "ui/wx_text.h"
+web/page_session.cpp|#include "cli/command.h"
 data/code_page.cpp|#include <wx/string.h>
 CASES
 }

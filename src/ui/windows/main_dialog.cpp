@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "data/exceptions.h"
+#include "data/load_error.h"
 #include "engine/combination_label.h"
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
@@ -207,10 +208,16 @@ void MainDialog::LoadData() {
     outcome = engine.LoadOutcome();
   } catch (const std::exception& e) {
     // The engine keeps its styles working whatever the file did; this only names the failure.
-    outcome = {Result::brokenOff, DescribeFailure(e)};
+    outcome = {Result::brokenOff, LoadError::FromFailure(e, {})};
   }
   if (outcome.result == Result::notOpened || outcome.result == Result::brokenOff) {
-    const std::string_view description = outcome.text;
+    std::string description = outcome.error.Message();
+    if (outcome.result == Result::notOpened && outcome.error.kind == LoadError::Kind::outOfMemory) {
+      // The store could not set up its reading: that is said first, in its own words, and the
+      // file-error record it left untouched then names no cause.
+      CurrentPlatform().ShowMessage(this, description);
+      description = FileException(FileException::none, -1, "").GetErrorMessage();
+    }
     const std::string_view layout = kOpenFailedTemplate;
     const std::size_t at = layout.find("%s");
     std::string message(layout.substr(0, at));

@@ -1,0 +1,122 @@
+"""What a first visit to the page costs, in headless Chromium over the DevTools protocol.
+
+  bench/web/first_visit.py SITE CLI [PAIRS]
+
+Time: navigation to the first insult painted, for the page opened on a link (#arabian/4242/3)
+against its floor, a static page showing the same three lines with the same style sheet, served
+the same way. Each run is a fresh tab, the two alternated pair by pair, the browser's cache
+emptied before each; the first painted frame holding the text is taken in both the same way.
+Prints the median of each and of the pair ratios, with their spread.
+
+Bytes: what that visit fetched, each file as gzip -9 would send it, code and data apart from the
+pictures.
+"""
+
+import gzip
+import html
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+from urllib.parse import urlparse
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/web"))
+from devtools import Browser, Site  # noqa: E402
+
+# The frame that first paints the text: the first animation frame whose rendering finds it.
+PAINT_PROBE = """(() => {
+  const look = (time) => {
+    const box = document.getElementById('insult');
+    if (box && box.value) window.firstInsultPainted = time;
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+})();"""
+
+# Frames as fast as they come, not at 60 a second: otherwise every figure is a multiple of one.
+FLAGS = ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
+
+
+def prepare(tab):
+    # A first visit: nothing of the site in the browser's cache.
+    tab.call("Network.enable")
+    tab.call("Network.clearBrowserCache")
+    tab.call("Page.addScriptToEvaluateOnNewDocument", source=PAINT_PROBE)
+
+
+def visit(browser, url):
+    """Milliseconds from navigation to the first insult painted, and the URLs fetched."""
+    tab = browser.open(url, before=prepare)
+    try:
+        painted = tab.wait_for("window.firstInsultPainted", timeout=20)
+        fetched = [event["params"]["response"]["url"] for event in list(browser.events)
+                   if event["method"] == "Network.responseReceived"
+                   and event.get("sessionId") == tab.session]
+        return painted, fetched
+    finally:
+        tab.close()
+        browser.events = [e for e in browser.events if e.get("sessionId") != tab.session]
+
+
+def spread(values):
+    ordered = sorted(values)
+    return f"{statistics.median(ordered):.3g} (min {ordered[0]:.3g}, max {ordered[-1]:.3g})"
+
+
+def main():
+    site_dir, cli = sys.argv[1], sys.argv[2]
+    pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 30
+    lines = subprocess.run([cli, "-d", os.path.join(site_dir, "insultdata.dat"), "-s", "arabian",
+                            "--seed", "4242", "-n", "3"], check=True, capture_output=True,
+                           text=True).stdout
+    work = tempfile.mkdtemp(prefix="scornsmith-bench-")
+    served = os.path.join(work, "site")
+    shutil.copytree(site_dir, served)
+    with open(os.path.join(served, "static.html"), "w", encoding="utf-8") as static:
+        static.write('<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n'
+                     '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
+                     '<title>Scornsmith</title>\n<link rel="stylesheet" href="scornsmith.css">\n'
+                     '</head>\n<body>\n<main><textarea id="insult" readonly rows="6">'
+                     f'{html.escape(lines)}</textarea></main>\n</body>\n</html>\n')
+    site = Site(served)
+    browser = Browser(FLAGS)
+    try:
+        page_url = site.url + "index.html#arabian/4242/3"
+        static_url = site.url + "static.html"
+        # One visit of each first, not counted: the browser's own start-up is no part of either.
+        visit(browser, static_url)
+        _, fetched = visit(browser, page_url)
+        page_times, static_times, ratios = [], [], []
+        for _ in range(pairs):
+            floor, _ = visit(browser, static_url)
+            page, _ = visit(browser, page_url)
+            static_times.append(floor)
+            page_times.append(page)
+            ratios.append(page / floor)
+    finally:
+        browser.close()
+        site.close()
+
+    print(f"first insult painted, {pairs} pairs in fresh tabs, cache emptied, median (min, max):")
+    print(f"  page   {spread(page_times)} ms")
+    print(f"  static {spread(static_times)} ms")
+    print(f"  ratio  {spread(ratios)}")
+    print("first visit, each file gzipped (-9):")
+    totals = {"code and data": 0, "pictures": 0}
+    for url in sorted(set(fetched)):
+        name = os.path.basename(urlparse(url).path) or "index.html"
+        with open(os.path.join(served, name), "rb") as file:
+            raw = file.read()
+        packed = len(gzip.compress(raw, 9))
+        kind = "pictures" if name.endswith(".svg") else "code and data"
+        totals[kind] += packed
+        print(f"  {name:28} {len(raw):7} B, {packed:6} B gzipped ({kind})")
+    for kind, total in totals.items():
+        print(f"  {kind}: {total / 1000:.1f} KB gzipped")
+    shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,42 @@
+// The texts of a refused data file.
+#include "engine/load_message.h"
+
+namespace scornsmith {
+
+namespace {
+
+constexpr std::string_view kDefaultName = kDefaultDataFileName;
+
+// Each text with every "insultdata.dat" replaced by the file's name.
+std::string WithName(std::string_view text, std::string_view fileName) {
+  std::string result;
+  for (std::size_t at = text.find(kDefaultName); at != std::string_view::npos;
+       at = text.find(kDefaultName)) {
+    result.append(text.substr(0, at)).append(fileName);
+    text.remove_prefix(at + kDefaultName.size());
+  }
+  return result.append(text);
+}
+
+}  // namespace
+
+std::string DataLoadMessage(const DataLoadOutcome& outcome, std::string_view fileName) {
+  using Result = DataLoadOutcome::Result;
+  switch (outcome.result) {
+    case Result::loaded:
+      return {};
+    case Result::obsolete:
+      return WithName(
+          "Obsolete or incompatible insultdata.dat file.  You probably have the beta version\n"
+          "Please visit the Scornsmith web page to get a current version",
+          fileName);
+    case Result::notOpened:
+    case Result::brokenOff:
+      break;
+  }
+  return WithName("The following error occurred whilst trying to open insultdata.dat:\n\n\"",
+                  fileName) +
+         outcome.error.Message() + "\"\n\nPlease write this down and contact the author.";
+}
+
+}  // namespace scornsmith
