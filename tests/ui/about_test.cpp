@@ -374,10 +374,10 @@ wxBitmapBundle SomeIcon() {
   return wxBitmapBundle(wxBitmap(image));
 }
 
-void Click(wxWindow* dialog, int id) {
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(dialog->FindWindow(id));
-  dialog->ProcessWindowEvent(click);
+void Click(wxWindow* button) {
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->ProcessWindowEvent(click);
 }
 
 class AboutBox : public ::testing::Test {
@@ -390,10 +390,10 @@ TEST_F(AboutBox, ShowsNameVersionDescriptionNoticeAndIcon) {
   AboutDialog box("Scornsmith", "v3.01", kDescription, SomeIcon(), nullptr);
   box.OnInitDialog();
   EXPECT_EQ(box.GetTitle(), "About Scornsmith v3.01");
-  auto* label = wxDynamicCast(box.FindWindow(1200), wxStaticText);
+  auto* label = box.Controls().nameAndVersion;
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetLabelText(), "Scornsmith v3.01");
-  auto* text = wxDynamicCast(box.FindWindow(1203), wxTextCtrl);
+  auto* text = box.Controls().text;
   ASSERT_NE(text, nullptr);
   const std::string shown = FromWx(text->GetValue());
   const std::string description =
@@ -412,7 +412,7 @@ TEST_F(AboutBox, ShowsNameVersionDescriptionNoticeAndIcon) {
   EXPECT_EQ(copyrightLines, 1);
   EXPECT_TRUE(text->IsMultiLine());
   EXPECT_FALSE(text->IsEditable());
-  auto* icon = wxDynamicCast(box.FindWindow(1201), wxStaticBitmap);
+  auto* icon = box.Controls().icon;
   ASSERT_NE(icon, nullptr);
   EXPECT_TRUE(icon->GetBitmap().IsOk());
 }
@@ -421,8 +421,8 @@ TEST_F(AboutBox, AmpersandShownAsItIsAndNoIconLeavesTheControlEmpty) {
   AboutDialog box("R&D", "1.0", "x", wxBitmapBundle(), nullptr);
   box.OnInitDialog();
   EXPECT_EQ(box.GetTitle(), "About R&D 1.0");
-  EXPECT_EQ(wxDynamicCast(box.FindWindow(1200), wxStaticText)->GetLabelText(), "R&D 1.0");
-  EXPECT_FALSE(wxDynamicCast(box.FindWindow(1201), wxStaticBitmap)->GetBitmap().IsOk());
+  EXPECT_EQ(box.Controls().nameAndVersion->GetLabelText(), "R&D 1.0");
+  EXPECT_FALSE(box.Controls().icon->GetBitmap().IsOk());
 }
 
 TEST_F(AboutBox, DocumentationCandidatesInOrderUpToTheFirstThatOpens) {
@@ -484,7 +484,7 @@ TEST_F(AboutBox, DocumentationCandidatesInOrderUpToTheFirstThatOpens) {
     local.canOpen = [&](const std::string& target) { return c.openable.count(target) != 0; };
     AboutDialog box("Scornsmith", "v3.01", kDescription, wxBitmapBundle(), nullptr);
     box.OnInitDialog();
-    Click(&box, 1000);
+    Click(box.Controls().readDocumentation);
     EXPECT_EQ(local.opened, c.tried);
     EXPECT_EQ(local.messages,
               c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
@@ -500,11 +500,11 @@ TEST_F(AboutBox, WebsiteAndMailButtons) {
   platform.mailAvailable = false;
   AboutDialog box("Scornsmith", "v3.01", kDescription, wxBitmapBundle(), nullptr);
   box.OnInitDialog();
-  Click(&box, 1219);
+  Click(box.Controls().visitWebsite);
   EXPECT_EQ(platform.opened, std::vector<std::string>{build::kWebPageAddress});
   EXPECT_TRUE(platform.messages.empty()) << "a web page that cannot be opened is not reported";
 
-  Click(&box, 1220);
+  Click(box.Controls().mailAuthor);
   ASSERT_EQ(platform.opened.size(), 2u);
   EXPECT_EQ(platform.opened[1].rfind("mailto:", 0), 0u);
   EXPECT_EQ(platform.messages,
@@ -540,11 +540,11 @@ TEST_F(AboutBox, ShowAboutRunsModallyAndTellsHowItWasClosed) {
       modal = box->IsModal();
       boxParent = box->GetParent();
       caption = box->GetTitle();
-      focusOnOk = wxWindow::FindFocus() == box->FindWindow(wxID_OK);
+      focusOnOk = wxWindow::FindFocus() == box->Controls().ok;
       // A button of the box leaves it open.
-      Click(box, 1219);
+      Click(box->Controls().visitWebsite);
       if (c.how == Close::kOk) {
-        Click(box, wxID_OK);
+        Click(box->Controls().ok);
       } else if (c.how == Close::kEscape) {
         wxKeyEvent escape(wxEVT_CHAR_HOOK);
         escape.m_keyCode = WXK_ESCAPE;

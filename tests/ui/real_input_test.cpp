@@ -352,9 +352,9 @@ TEST_F(RealInputTest, TheAboutTextIsATabStopAndScrollsByKeyboardToItsEnd) {
   box.OnInitDialog();
   box.Raise();
   PointAt(&box, wxPoint(2, 2));
-  auto* text = wxDynamicCast(box.FindWindow(1203), wxTextCtrl);
+  auto* text = box.Controls().text;
   ASSERT_NE(text, nullptr);
-  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box.FindWindow(wxID_OK); }));
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box.Controls().ok; }));
   PressKeys("Tab");
   ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == text; }))
       << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
@@ -364,7 +364,7 @@ TEST_F(RealInputTest, TheAboutTextIsATabStopAndScrollsByKeyboardToItsEnd) {
   PressKeys("ctrl+End");
   EXPECT_TRUE(PumpUntil([&] { return LinesShown(*text).top > 0; })) << "the end scrolls into view";
   PressKeys("Tab");
-  EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box.FindWindow(1219); }));
+  EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box.Controls().visitWebsite; }));
 }
 
 }  // namespace

@@ -29,13 +29,6 @@ namespace {
 
 using layout::Fit;
 
-constexpr int kNameAndVersionId = 1200;
-constexpr int kIconId = 1201;
-constexpr int kTextId = 1203;
-constexpr int kReadDocumentationId = 1000;
-constexpr int kVisitWebsiteId = 1219;
-constexpr int kMailAuthorId = 1220;
-
 using DocumentationCandidates = std::array<std::string, 4>;
 
 // The current folder in the program's code page, for a message.
@@ -90,50 +83,43 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
   Create(parent, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU);
   SetClientSize(layout::ToPixels(*this, layout::kAboutBox));
   // Made in tab order: OK, the text, then the three ways out of the program.
-  auto* ok = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-  layout::Place(*ok, layout::kOkButton, Fit::textCentred);
-  ok->SetDefault();
+  AboutControls& c = controls;
+  c.ok = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  layout::Place(*c.ok, layout::kOkButton, Fit::textCentred);
+  c.ok->SetDefault();
   const long centred = wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL;
-  auto* nameAndVersion = new wxStaticText(this, kNameAndVersionId, wxString(), wxDefaultPosition,
-                                          wxDefaultSize, centred);
-  layout::Place(*nameAndVersion, layout::kNameAndVersion, Fit::textCentred);
-  auto* copyright = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(build::kCopyright),
-                                     wxDefaultPosition, wxDefaultSize, centred);
-  layout::Place(*copyright, layout::kCopyrightLine, Fit::textCentred);
-  auto* textBox = new ReadOnlyText(this);
-  textBox->SetId(kTextId);
-  layout::Place(*textBox, layout::kDescription, Fit::asBoxed);
-  KeepScrollBarShown(*textBox);
-  auto* iconControl = new wxStaticBitmap(this, kIconId, wxBitmapBundle());
-  layout::Place(*iconControl, layout::kIcon, Fit::asBoxed);
-  const struct {
-    int id;
-    const char* text;
-    layout::Box box;
-  } buttons[] = {
-      {kVisitWebsiteId, "Visit the website", layout::kVisitWebsiteButton},
-      {kMailAuthorId, "Mail the author", layout::kMailAuthorButton},
-      {kReadDocumentationId, "Read the documentation", layout::kReadDocumentationButton}};
-  for (const auto& b : buttons) {
-    auto* button =
-        new wxButton(this, b.id, b.text, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    layout::Place(*button, b.box, Fit::textCentred);
-  }
+  c.nameAndVersion =
+      new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, centred);
+  layout::Place(*c.nameAndVersion, layout::kNameAndVersion, Fit::textCentred);
+  c.copyright = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(build::kCopyright),
+                                 wxDefaultPosition, wxDefaultSize, centred);
+  layout::Place(*c.copyright, layout::kCopyrightLine, Fit::textCentred);
+  c.text = new ReadOnlyText(this);
+  layout::Place(*c.text, layout::kDescription, Fit::asBoxed);
+  KeepScrollBarShown(*c.text);
+  c.icon = new wxStaticBitmap(this, wxID_ANY, wxBitmapBundle());
+  layout::Place(*c.icon, layout::kIcon, Fit::asBoxed);
+  auto button = [this](const char* text, layout::Box box, void (AboutDialog::*handler)()) {
+    auto* made =
+        new wxButton(this, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    layout::Place(*made, box, Fit::textCentred);
+    made->Bind(wxEVT_BUTTON, [this, handler](wxCommandEvent&) { (this->*handler)(); });
+    return made;
+  };
+  c.visitWebsite =
+      button("Visit the website", layout::kVisitWebsiteButton, &AboutDialog::OnVisitWebsite);
+  c.mailAuthor = button("Mail the author", layout::kMailAuthorButton, &AboutDialog::OnMailAuthor);
+  c.readDocumentation = button("Read the documentation", layout::kReadDocumentationButton,
+                               &AboutDialog::OnReadDocumentation);
   // What a screen reader is told beyond the texts: the labels name no control.
-  SetLabelOfNothing(*nameAndVersion);
-  SetLabelOfNothing(*copyright);
-  SetAccessibleName(*textBox, "Description");
-  SetAccessibleName(*iconControl, "Scornsmith icon");
+  SetLabelOfNothing(*c.nameAndVersion);
+  SetLabelOfNothing(*c.copyright);
+  SetAccessibleName(*c.text, "Description");
+  SetAccessibleName(*c.icon, "Scornsmith icon");
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
     event.Skip();  // the base dialog's own initialisation runs as well
     OnInitDialog();
   });
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMailAuthor(); }, kMailAuthorId);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnVisitWebsite(); }, kVisitWebsiteId);
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { OnReadDocumentation(); }, kReadDocumentationId);
   // Without a Cancel button wx would turn Escape and the close box into "OK".
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndDialog(wxID_CANCEL); });
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
@@ -149,19 +135,11 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
 void AboutDialog::OnInitDialog() {
   const std::string nameAndVersion = name + " " + version;
   SetTitle(ToWx("About " + nameAndVersion));
-  if (auto* label = wxDynamicCast(FindWindow(kNameAndVersionId), wxStaticText)) {
-    // Shown as it is: an ampersand in the name is no mnemonic.
-    label->SetLabelText(ToWx(nameAndVersion));
-  }
-  if (auto* box = wxDynamicCast(FindWindow(kTextId), wxTextCtrl)) {
-    box->ChangeValue(DisplayText(text));
-  }
-  if (icon.IsOk()) {
-    if (auto* picture = wxDynamicCast(FindWindow(kIconId), wxStaticBitmap)) {
-      picture->SetBitmap(icon);
-    }
-  }
-  if (wxWindow* ok = FindWindow(wxID_OK)) ok->SetFocus();
+  // Shown as it is: an ampersand in the name is no mnemonic.
+  controls.nameAndVersion->SetLabelText(ToWx(nameAndVersion));
+  controls.text->ChangeValue(DisplayText(text));
+  if (icon.IsOk()) controls.icon->SetBitmap(icon);
+  controls.ok->SetFocus();
 }
 
 void AboutDialog::OnMailAuthor() { MailFeedback(name, version, this); }

@@ -5,6 +5,11 @@
 #include <wx/bmpbndl.h>
 #include <wx/dialog.h>
 
+class wxButton;
+class wxStaticBitmap;
+class wxStaticText;
+class wxTextCtrl;
+
 #include <string>
 #include <vector>
 
@@ -19,6 +24,18 @@ inline constexpr char kNoDocumentationMessage[] = "Unable to find documentation 
 
 class AboutDialog : public wxDialog {
  public:
+  // The box's controls, in tab order.
+  struct AboutControls {
+    wxButton* ok = nullptr;
+    wxStaticText* nameAndVersion = nullptr;
+    wxStaticText* copyright = nullptr;
+    wxTextCtrl* text = nullptr;
+    wxStaticBitmap* icon = nullptr;
+    wxButton* visitWebsite = nullptr;
+    wxButton* mailAuthor = nullptr;
+    wxButton* readDocumentation = nullptr;
+  };
+
   // Texts are in the program's code page; an empty icon leaves the icon control empty.
   AboutDialog(const std::string& name, const std::string& version, const std::string& description,
               const wxBitmapBundle& icon, wxWindow* parent);
@@ -27,11 +44,14 @@ class AboutDialog : public wxDialog {
   // is shown, and tests call it on a box they do not show modally.
   void OnInitDialog();
 
+  const AboutControls& Controls() const { return controls; }
+
  private:
   void OnMailAuthor();
   void OnVisitWebsite();
   void OnReadDocumentation();
 
+  AboutControls controls;
   wxBitmapBundle icon;
   std::string text;
   std::string name;
