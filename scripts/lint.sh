@@ -15,7 +15,7 @@ if [[ ! -f $build/compile_commands.json ]]; then
   build=$top/build
 fi
 # Generated headers (build settings, embedded files) must exist before clang-tidy reads them.
-cmake --build "$build" --target scornsmith_config scornsmith_templates scornsmith_images \
+cmake --build "$build" --target scornsmith_config scornsmith_images \
   -j "$jobs" >/dev/null 2>&1 || cmake --build "$build" -j "$jobs" >/dev/null
 
 status=0

@@ -28,18 +28,18 @@ class ScratchFile {
                                      ? std::filesystem::path("/dev/shm")
                                      : std::filesystem::temp_directory_path();
     std::string pattern = (base / "profile-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) directory_ = pattern;
-    path_ = (directory_ / "fuzz.ini").string();
+    if (::mkdtemp(pattern.data())) directory = pattern;
+    path = (directory / "fuzz.ini").string();
   }
   ~ScratchFile() {
     std::error_code error;
-    std::filesystem::remove_all(directory_, error);
+    std::filesystem::remove_all(directory, error);
   }
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return path; }
 
  private:
-  std::filesystem::path directory_;
-  std::string path_;
+  std::filesystem::path directory;
+  std::string path;
 };
 
 std::string ReadAll(const std::string& path) {

@@ -64,7 +64,7 @@ namespace {
 // endless input costs no more than the file it starts with.
 class DataFileCopier {
  public:
-  DataFileCopier(int to, std::string folder) : to_(to), folder_(std::move(folder)) {}
+  DataFileCopier(int copy, std::string folderName) : to(copy), folder(std::move(folderName)) {}
 
   void Copy() {
     std::uint64_t version = 0;
@@ -123,8 +123,8 @@ class DataFileCopier {
   bool Take(std::size_t count, std::uint64_t& value) {
     value = 0;
     for (std::size_t i = 0; i < count; ++i) {
-      if (next_ == end_ && !Refill()) return false;
-      value |= std::uint64_t{static_cast<unsigned char>(*next_++)} << (8 * i);
+      if (next == end && !Refill()) return false;
+      value |= std::uint64_t{static_cast<unsigned char>(*next++)} << (8 * i);
     }
     return true;
   }
@@ -132,37 +132,37 @@ class DataFileCopier {
   bool Refill() {
     Put();
     for (;;) {
-      const ssize_t got = ::read(STDIN_FILENO, block_, sizeof block_);
+      const ssize_t got = ::read(STDIN_FILENO, block, sizeof block);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) ThrowSystemError(kStandardInputName);
-      start_ = next_ = block_;
-      end_ = block_ + got;
+      start = next = block;
+      end = block + got;
       return got > 0;
     }
   }
 
   // Writes what was taken from the block so far into the copy.
   void Put() {
-    const char* bytes = start_;
-    while (bytes < next_) {
-      const ssize_t put = ::write(to_, bytes, static_cast<std::size_t>(next_ - bytes));
+    const char* bytes = start;
+    while (bytes < next) {
+      const ssize_t put = ::write(to, bytes, static_cast<std::size_t>(next - bytes));
       if (put < 0 && errno == EINTR) continue;
       if (put < 0) {
         throw CommandError(
             std::string(kStandardInputName) + ": copying it into the temporary folder " +
-            (folder_.empty() ? "" : folder_ + " ") + "failed: " + std::strerror(errno));
+            (folder.empty() ? "" : folder + " ") + "failed: " + std::strerror(errno));
       }
       bytes += put;
     }
-    start_ = next_;
+    start = next;
   }
 
-  int to_;
-  std::string folder_;
-  char block_[65536]{};
-  char* start_ = block_;
-  char* next_ = block_;
-  char* end_ = block_;
+  int to;
+  std::string folder;
+  char block[65536]{};
+  char* start = block;
+  char* next = block;
+  char* end = block;
 };
 
 }  // namespace
@@ -179,18 +179,18 @@ void WriteStandardOutput(std::string_view text) {
   WriteAll(STDOUT_FILENO, text.data(), text.size(), kStandardOutputName);
 }
 
-StandardInputStream::StandardInputStream() : std::istream(&buffer_) {
+StandardInputStream::StandardInputStream() : std::istream(&buffer) {
   RequireStandardStream(STDIN_FILENO);
 }
 
 StandardInputStream::Buffer::int_type StandardInputStream::Buffer::underflow() {
   for (;;) {
-    const ssize_t got = ::read(STDIN_FILENO, block_, sizeof block_);
+    const ssize_t got = ::read(STDIN_FILENO, block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) ThrowSystemError(kStandardInputName);
     if (got == 0) return traits_type::eof();
-    setg(block_, block_, block_ + got);
-    return traits_type::to_int_type(block_[0]);
+    setg(block, block, block + got);
+    return traits_type::to_int_type(block[0]);
   }
 }
 
@@ -239,27 +239,27 @@ CommandError ObsoleteDataFile(const std::string& name) {
                       std::to_string(InsultData::kCurrentVersion) + ")");
 }
 
-DataFileArgument::DataFileArgument(std::string name) : path_(std::move(name)) {
-  if (path_ != kStandardStream) return;
+CommandError UnreadableDataFile(const LoadError& error, const std::string& name) {
+  // Only memory running out is told without the file's name.
+  if (error.kind == LoadError::Kind::outOfMemory)
+    return CommandError(name + ": " + error.Message());
+  return CommandError(error.Message(name));
+}
+
+DataFileArgument::DataFileArgument(std::string given) : path(std::move(given)), name(path) {
+  if (path != kStandardStream) return;
+  name = kStandardInputName;
   RequireStandardStream(STDIN_FILENO);
-  const TemporaryFile copy = OpenTemporaryFile();
-  copy_ = copy.fd;
-  DataFileCopier copier(copy_, copy.folder);
+  const TemporaryFile temporary = OpenTemporaryFile();
+  copy = temporary.fd;
+  DataFileCopier copier(copy, temporary.folder);
   copier.Copy();
   copier.Finish();
-  path_ = copy.path;
+  path = temporary.path;
 }
 
 DataFileArgument::~DataFileArgument() {
-  if (copy_ >= 0) ::close(copy_);
-}
-
-std::string DataFileArgument::Describe(std::string message) const {
-  if (copy_ < 0) return message;
-  for (auto at = message.find(path_); at != std::string::npos; at = message.find(path_, at)) {
-    message.replace(at, path_.size(), kStandardInputName);
-  }
-  return message;
+  if (copy >= 0) ::close(copy);
 }
 
 }  // namespace scornsmith::cli

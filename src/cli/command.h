@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/load_error.h"
+
 namespace scornsmith::cli {
 
 inline constexpr char kProgramName[] = "scornsmith-cli";
@@ -58,9 +60,9 @@ class StandardInputStream : public std::istream {
     int_type underflow() override;
 
    private:
-    char block_[65536]{};
+    char block[65536]{};
   };
-  Buffer buffer_;
+  Buffer buffer;
 };
 
 // Throws CommandError when standard input (fd 0) or output (1) was closed when the tool
@@ -75,24 +77,27 @@ void RequireDataFile(const std::string& path);
 // as the user knows it.
 CommandError ObsoleteDataFile(const std::string& name);
 
+// The failure for a data file that could not be read, naming it as the user knows it.
+CommandError UnreadableDataFile(const LoadError& error, const std::string& name);
+
 // A data file named on the command line, opened by the data layer by path. Standard input ("-")
 // is first copied into an unnamed temporary file, since the data layer reads files only.
 class DataFileArgument {
  public:
-  explicit DataFileArgument(std::string name);
+  explicit DataFileArgument(std::string given);
   ~DataFileArgument();
   DataFileArgument(const DataFileArgument&) = delete;
   DataFileArgument& operator=(const DataFileArgument&) = delete;
 
   // What the data layer opens.
-  const std::string& Path() const { return path_; }
-  // A message of the data layer about Path(), reworded for the user: the temporary file is
-  // called "standard input".
-  std::string Describe(std::string message) const;
+  const std::string& Path() const { return path; }
+  // The file as the user knows it: the name given, or "standard input".
+  const std::string& Name() const { return name; }
 
  private:
-  std::string path_;
-  int copy_ = -1;
+  std::string path;
+  std::string name;
+  int copy = -1;
 };
 
 }  // namespace scornsmith::cli

@@ -12,20 +12,20 @@ namespace {
 
 class StandardStreams {
  public:
-  StandardStreams() : previous_(GetConsoleOutputCP()) {
+  StandardStreams() : previous(GetConsoleOutputCP()) {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    if (previous_ != 0) SetConsoleOutputCP(CP_UTF8);
+    if (previous != 0) SetConsoleOutputCP(CP_UTF8);
   }
   ~StandardStreams() {
-    if (previous_ != 0) SetConsoleOutputCP(previous_);
+    if (previous != 0) SetConsoleOutputCP(previous);
   }
   StandardStreams(const StandardStreams&) = delete;
   StandardStreams& operator=(const StandardStreams&) = delete;
 
  private:
-  UINT previous_;  // 0 when the process has no console
+  UINT previous;  // 0 when the process has no console
 };
 
 const StandardStreams streams;

@@ -107,11 +107,11 @@ void ReadSource(const std::string& path, WordListSet& set) {
 void RefuseSameFile(const std::vector<std::string>& inputs, const std::string& output) {
   std::error_code error;
   for (const auto& input : inputs) {
-    // "-" is standard input or output, which the shell may have opened on a file ("< file").
+    // "-" is standard input or output, which the shell may have opened on a file ("< file");
+    // the two streams themselves are told apart by the shell.
+    if (input == kStandardStream && output == kStandardStream) continue;
     bool same = false;
-    if (input == kStandardStream && output == kStandardStream) {
-      same = false;
-    } else if (input == kStandardStream) {
+    if (input == kStandardStream) {
       same = IsStandardStreamFile(0, output);
     } else if (output == kStandardStream) {
       same = IsStandardStreamFile(1, input);
@@ -137,10 +137,13 @@ InsultData LoadCurrent(const DataFileArgument& file) {
   try {
     loaded = store.Load(file.Path(), &error);
   } catch (const std::exception& failure) {
-    throw CommandError(file.Describe(DescribeFailure(failure)));
+    throw UnreadableDataFile(LoadError::FromFailure(failure, file.Path()), file.Name());
   }
-  if (!loaded) throw CommandError(file.Describe(error.GetErrorMessage()));
-  if (!store.IsCurrentVersion()) throw ObsoleteDataFile(file.Describe(file.Path()));
+  if (!loaded && error.cause == FileException::none) {
+    throw UnreadableDataFile({LoadError::Kind::outOfMemory, 0, -1, file.Path()}, file.Name());
+  }
+  if (!loaded) throw UnreadableDataFile(LoadError::FromRecord(error), file.Name());
+  if (!store.IsCurrentVersion()) throw ObsoleteDataFile(file.Name());
   return store;
 }
 
@@ -253,7 +256,7 @@ int RunUnpack(Arguments args) {
   try {
     text = WriteWordListSource(lists);
   } catch (const WordListSourceError& error) {
-    throw CommandError(file.Describe(file.Path()) + ": " + error.what());
+    throw CommandError(file.Name() + ": " + error.what());
   }
   WriteOutput(output, text);
   return 0;
@@ -274,17 +277,17 @@ int RunInfo(Arguments args) {
     FileException error;
     DataFile data;
     if (!data.Open(path, DataFile::Mode::read, &error)) {
-      throw CommandError(file.Describe(error.GetErrorMessage()));
+      throw UnreadableDataFile(LoadError::FromRecord(error), file.Name());
     }
     try {
       Archive archive(data, Archive::Mode::load);
       version = archive.ReadU16();
     } catch (const std::exception& failure) {
-      throw CommandError(file.Describe(DescribeFailure(failure)));
+      throw UnreadableDataFile(LoadError::FromFailure(failure, path), file.Name());
     }
   }
   std::ostringstream out;
-  out << file.Describe(path) << "\n";
+  out << file.Name() << "\n";
   if (version != InsultData::kCurrentVersion) {
     out << "  format version " << version << ": obsolete or incompatible (current is "
         << InsultData::kCurrentVersion << ")\n";

@@ -20,7 +20,7 @@
 #include "data/file_name.h"
 #include "engine/combination_label.h"
 #include "engine/insult_engine.h"
-#include "settings/profile_keys.h"
+#include "settings/options.h"
 #include "settings/profile_settings.h"
 
 namespace scornsmith::cli {
@@ -29,9 +29,6 @@ namespace {
 
 // The names of a style drawn for each insult.
 constexpr std::string_view kRandomStyleNames[] = {"random", "any"};
-
-// The offensiveness level at which the window offers the Modern tab.
-constexpr std::int32_t kModernLevel = 1;
 
 // The places of each option in kGenerateOptions and kStylesOptions.
 enum GenerateOption {
@@ -87,8 +84,8 @@ std::string DataFileOption(std::string_view value) {
 // offensiveness level in the desktop program's profile file.
 bool ModernAllowed(bool offensive) {
   if (offensive) return true;
-  return ProgramSettings().ReadInt(kSettingsSection, kLevelKey.name, kLevelKey.defaultValue) ==
-         kModernLevel;
+  constexpr const OptionField& level = FieldOf(&Options::offenceLevel);
+  return AllowsModern(InRange(level, ReadOption(ProgramSettings(), level)));
 }
 
 // Loads the data file into the engine, or throws CommandError naming the file and the reason.
@@ -103,11 +100,9 @@ void Load(InsultEngine& engine, const std::string& given) {
     case DataLoadOutcome::Result::loaded:
       return;
     case DataLoadOutcome::Result::brokenOff:
-      throw CommandError(file.Describe(outcome.text.find(path) != std::string::npos
-                                           ? outcome.text
-                                           : path + ": " + outcome.text));
+      throw UnreadableDataFile(outcome.error, file.Name());
     case DataLoadOutcome::Result::notOpened: {
-      std::string message = file.Describe(outcome.text);
+      std::string message = UnreadableDataFile(outcome.error, file.Name()).what();
       if (given.empty() && error.cause == FileException::fileNotFound) {
         message += " It was looked for in the current directory and as " +
                    NameOf(InstalledDataFile(ExecutablePath())) + ".";
@@ -115,7 +110,7 @@ void Load(InsultEngine& engine, const std::string& given) {
       throw CommandError(message);
     }
     case DataLoadOutcome::Result::obsolete:
-      throw ObsoleteDataFile(file.Describe(path));
+      throw ObsoleteDataFile(file.Name());
   }
 }
 

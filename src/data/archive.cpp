@@ -40,28 +40,28 @@ std::string WideToCodePage(const std::string& bytes) {
 
 }  // namespace
 
-Archive::Archive(DataFile& file, Mode mode) : file_(file), mode_(mode), buffer_(kBufferSize) {}
+Archive::Archive(DataFile& dataFile, Mode direction)
+    : file(dataFile), mode(direction), buffer(kBufferSize) {}
 
 std::uint64_t Archive::Remaining() const {
-  const std::uint64_t inFile =
-      file_.Size() > file_.Position() ? file_.Size() - file_.Position() : 0;
-  return (filled_ - position_) + inFile;
+  const std::uint64_t inFile = file.Size() > file.Position() ? file.Size() - file.Position() : 0;
+  return (filled - position) + inFile;
 }
 
 void Archive::ThrowEndOfFile() const {
-  throw ArchiveException(ArchiveException::endOfFile, file_.Name());
+  throw ArchiveException(ArchiveException::endOfFile, file.Name());
 }
 
 void Archive::ReadBytes(char* out, std::size_t count) {
   while (count > 0) {
-    if (position_ == filled_) {
-      filled_ = file_.Read(buffer_.data(), buffer_.size());
-      position_ = 0;
-      if (filled_ == 0) ThrowEndOfFile();
+    if (position == filled) {
+      filled = file.Read(buffer.data(), buffer.size());
+      position = 0;
+      if (filled == 0) ThrowEndOfFile();
     }
-    const std::size_t take = std::min(count, filled_ - position_);
-    std::memcpy(out, buffer_.data() + position_, take);
-    position_ += take;
+    const std::size_t take = std::min(count, filled - position);
+    std::memcpy(out, buffer.data() + position, take);
+    position += take;
     out += take;
     count -= take;
   }
@@ -92,7 +92,7 @@ std::uint64_t Archive::ReadLength() {
   if (first != kLongLength) return first;
   const std::uint16_t second = ReadU16();
   if (second == kWideMarker) {
-    throw ArchiveException(ArchiveException::nestedWideString, file_.Name());
+    throw ArchiveException(ArchiveException::nestedWideString, file.Name());
   }
   if (second != kVeryLongLength) return second;
   return ReadU32();
@@ -125,19 +125,19 @@ std::string Archive::ReadString() {
 
 void Archive::WriteBytes(const char* bytes, std::size_t count) {
   while (count > 0) {
-    if (filled_ == buffer_.size()) Flush();
-    const std::size_t take = std::min(count, buffer_.size() - filled_);
-    std::memcpy(buffer_.data() + filled_, bytes, take);
-    filled_ += take;
+    if (filled == buffer.size()) Flush();
+    const std::size_t take = std::min(count, buffer.size() - filled);
+    std::memcpy(buffer.data() + filled, bytes, take);
+    filled += take;
     bytes += take;
     count -= take;
   }
 }
 
 void Archive::Flush() {
-  if (IsStoring() && filled_ > 0) {
-    file_.Write(buffer_.data(), filled_);
-    filled_ = 0;
+  if (IsStoring() && filled > 0) {
+    file.Write(buffer.data(), filled);
+    filled = 0;
   }
 }
 

@@ -17,12 +17,12 @@ class Archive {
   static constexpr std::size_t kBufferSize = 4096;
 
   // The file must be open in the matching direction and outlive the archive.
-  Archive(DataFile& file, Mode mode);
+  Archive(DataFile& dataFile, Mode direction);
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;
 
-  bool IsStoring() const { return mode_ == Mode::store; }
-  const std::string& FileName() const { return file_.Name(); }
+  bool IsStoring() const { return mode == Mode::store; }
+  const std::string& FileName() const { return file.Name(); }
 
   // Reads throw ArchiveException(endOfFile) when the file ends before the value is complete,
   // and FileException when the system refuses the read.
@@ -53,11 +53,11 @@ class Archive {
   std::uint64_t ReadLength();
   [[noreturn]] void ThrowEndOfFile() const;
 
-  DataFile& file_;
-  Mode mode_;
-  std::vector<char> buffer_;
-  std::size_t position_ = 0;  // next byte of buffer_ to read
-  std::size_t filled_ = 0;    // bytes of buffer_ holding data
+  DataFile& file;
+  Mode mode;
+  std::vector<char> buffer;
+  std::size_t position = 0;  // next byte of buffer to read
+  std::size_t filled = 0;    // bytes of buffer holding data
 };
 
 }  // namespace scornsmith

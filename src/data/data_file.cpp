@@ -8,47 +8,48 @@ namespace scornsmith {
 
 DataFile::~DataFile() { Close(); }
 
-bool DataFile::Open(const std::string& name, Mode mode, FileException* error) {
+bool DataFile::Open(const std::string& fileName, Mode openMode, FileException* error) {
   Close();
-  std::uint64_t size = 0;
-  const int code = name.empty() ? kFileNotFoundError : OpenSystemFile(name, mode, file_, size);
+  std::uint64_t length = 0;
+  const int code =
+      fileName.empty() ? kFileNotFoundError : OpenSystemFile(fileName, openMode, file, length);
   if (code != 0) {
-    if (error != nullptr) *error = FileException::FromSystemError(code, name);
+    if (error != nullptr) *error = FileException::FromSystemError(code, fileName);
     return false;
   }
-  mode_ = mode;
-  name_ = name;
-  size_ = size;
-  position_ = 0;
+  mode = openMode;
+  name = fileName;
+  size = length;
+  position = 0;
   return true;
 }
 
 std::size_t DataFile::Read(char* out, std::size_t count) {
-  if (!file_) ThrowSystemError(kNoFileError);
+  if (!file) ThrowSystemError(kNoFileError);
   std::size_t got = 0;
-  if (const int code = ReadSystemFile(*file_, out, count, got)) ThrowSystemError(code);
-  position_ += got;
+  if (const int code = ReadSystemFile(*file, out, count, got)) ThrowSystemError(code);
+  position += got;
   return got;
 }
 
 void DataFile::Write(const char* bytes, std::size_t count) {
-  if (!file_) ThrowSystemError(kNoFileError);
-  if (const int code = WriteSystemFile(*file_, bytes, count)) ThrowSystemError(code);
-  position_ += count;
-  size_ = position_;
+  if (!file) ThrowSystemError(kNoFileError);
+  if (const int code = WriteSystemFile(*file, bytes, count)) ThrowSystemError(code);
+  position += count;
+  size = position;
 }
 
 void DataFile::Commit() {
-  if (mode_ != Mode::write || !file_) return;
-  const int code = CommitSystemFile(*file_);
-  file_.reset();
+  if (mode != Mode::write || !file) return;
+  const int code = CommitSystemFile(*file);
+  file.reset();
   if (code != 0) ThrowSystemError(code);
 }
 
-void DataFile::Close() { file_.reset(); }
+void DataFile::Close() { file.reset(); }
 
 void DataFile::ThrowSystemError(int error) const {
-  throw FileException::FromSystemError(error, name_);
+  throw FileException::FromSystemError(error, name);
 }
 
 }  // namespace scornsmith

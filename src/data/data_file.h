@@ -31,7 +31,7 @@ class DataFile {
   // Opens name (a bare name is looked up in the current directory). Reading takes only a
   // regular file; writing also goes straight into a device or FIFO. On failure fills error,
   // when given, with the cause, the system error and the name exactly as passed.
-  bool Open(const std::string& name, Mode mode, FileException* error);
+  bool Open(const std::string& fileName, Mode openMode, FileException* error);
   // Reads up to count bytes; returns how many were read, 0 at the end of the file.
   std::size_t Read(char* out, std::size_t count);
   void Write(const char* bytes, std::size_t count);
@@ -40,18 +40,18 @@ class DataFile {
   void Commit();
   void Close();
 
-  const std::string& Name() const { return name_; }
-  std::uint64_t Size() const { return size_; }
-  std::uint64_t Position() const { return position_; }
+  const std::string& Name() const { return name; }
+  std::uint64_t Size() const { return size; }
+  std::uint64_t Position() const { return position; }
 
  private:
   [[noreturn]] void ThrowSystemError(int error) const;
 
-  SystemFilePointer file_;
-  Mode mode_ = Mode::read;
-  std::string name_;
-  std::uint64_t size_ = 0;
-  std::uint64_t position_ = 0;
+  SystemFilePointer file;
+  Mode mode = Mode::read;
+  std::string name;
+  std::uint64_t size = 0;
+  std::uint64_t position = 0;
 };
 
 }  // namespace scornsmith

@@ -46,11 +46,11 @@ std::string FillFileName(const char* text, const std::string& fileName) {
 
 const char* Exception::what() const noexcept {
   try {
-    what_ = GetErrorMessage();
+    whatText = GetErrorMessage();
   } catch (...) {
     return "error";
   }
-  return what_.c_str();
+  return whatText.c_str();
 }
 
 FileException::FileException(int cause, long osError, std::string fileName)

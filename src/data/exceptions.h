@@ -13,7 +13,7 @@ class Exception : public std::exception {
   const char* what() const noexcept override;
 
  private:
-  mutable std::string what_;
+  mutable std::string whatText;
 };
 
 // A failed file operation: one of fifteen causes, the operating system's error code and the

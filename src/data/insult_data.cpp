@@ -2,7 +2,6 @@
 #include "data/insult_data.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -14,22 +13,6 @@
 #include "scornsmith/build_config.h"
 
 namespace scornsmith {
-
-namespace {
-
-void ReportToStandardError(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
-}
-
-MessageReporter messageReporter = &ReportToStandardError;
-
-}  // namespace
-
-void SetMessageReporter(MessageReporter reporter) {
-  messageReporter = reporter != nullptr ? reporter : &ReportToStandardError;
-}
-
-void ReportMessage(const std::string& message) { messageReporter(message); }
 
 InsultData::InsultData(std::string fileName) : fileName(std::move(fileName)) {}
 
@@ -58,7 +41,7 @@ bool InsultData::Transfer(bool loading, FileException* error) {
   try {
     archive.emplace(file, loading ? Archive::Mode::load : Archive::Mode::store);
   } catch (const std::bad_alloc&) {
-    ReportMessage("Out of memory.");
+    // Whoever loads tells the user: the record is left as it was, which sets this case apart.
     return false;
   }
   Serialize(*archive);

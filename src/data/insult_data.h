@@ -25,8 +25,9 @@ class InsultData {
 
   // Reads the file into the store. A given name replaces the stored one; an empty name means
   // "insultdata.dat". False, with error filled and the store unchanged, when the file cannot
-  // be opened. A read that breaks off throws (ArchiveException, FileException, bad_alloc),
-  // leaving the lists completed before it.
+  // be opened; false with error untouched when memory runs out before the read begins. A read that
+  // breaks off throws (ArchiveException, FileException, bad_alloc), leaving the lists completed
+  // before it.
   bool Load(FileException* error);
   bool Load(const std::string& fileName, FileException* error);
   // Writes the store to the file in the same format, replacing the file only when the whole
@@ -55,12 +56,5 @@ class InsultData {
   std::string fileName;
   bool versionOk = false;
 };
-
-// Shows a message to the user. The store reports "Out of memory." through it when it cannot
-// set up its archive; the desktop program routes it to a message box, the default writes to
-// standard error.
-using MessageReporter = void (*)(const std::string& message);
-void SetMessageReporter(MessageReporter reporter);
-void ReportMessage(const std::string& message);
 
 }  // namespace scornsmith

@@ -74,11 +74,11 @@ std::optional<std::string> FindControl(std::string_view text, bool tabs) {
 // Takes a source one line at a time (without its LF), adding its lists to a set.
 class SourceParser {
  public:
-  SourceParser(const std::string& fileName, WordListSet& set) : fileName_(fileName), set_(set) {}
+  SourceParser(const std::string& name, WordListSet& lists) : fileName(name), set(lists) {}
 
   void Line(std::string_view line) {
-    ++lineNumber_;
-    if (lineNumber_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+    ++lineNumber;
+    if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (IsBlankLine(line) || line.front() == '#') return;
     if (line.find('\r') != std::string_view::npos) Fail("a carriage return inside a line");
@@ -88,15 +88,15 @@ class SourceParser {
     if (!converted) Fail("invalid UTF-8 or a character that Windows-1252 cannot hold");
     // A tab is first a blank, which a word may not start or end with, then a control.
     if (const auto control = FindControl(*converted, false)) Fail(*control);
-    if (const auto key = ParseHeader(line, fileName_, lineNumber_)) {
-      if (const auto seen = set_.origins.find(*key); seen != set_.origins.end()) {
+    if (const auto key = ParseHeader(line, fileName, lineNumber)) {
+      if (const auto seen = set.origins.find(*key); seen != set.origins.end()) {
         Fail("key " + std::to_string(*key) + " is already defined in " + seen->second);
       }
-      set_.origins[*key] = fileName_ + ":" + std::to_string(lineNumber_);
-      current_ = &set_.lists[*key];
+      set.origins[*key] = fileName + ":" + std::to_string(lineNumber);
+      current = &set.lists[*key];
       return;
     }
-    if (current_ == nullptr) Fail("a word before the first [N] list header");
+    if (current == nullptr) Fail("a word before the first [N] list header");
     // The line is not blank, and its first and last bytes are those of the word: a backslash and
     // blanks are the same bytes in both code pages.
     std::string word = std::move(*converted);
@@ -111,14 +111,14 @@ class SourceParser {
       Fail("the word takes " + std::to_string(stored) +
            " bytes in a data file, more than the 32,766 a data file can hold");
     }
-    current_->push_back(std::move(word));
+    current->push_back(std::move(word));
   }
 
   // A line cut at the limit: a comment is skipped whatever its length, anything else refused.
   void LongLine(std::string_view start) {
-    if (lineNumber_ == 0 && start.starts_with("\xEF\xBB\xBF")) start.remove_prefix(3);
+    if (lineNumber == 0 && start.starts_with("\xEF\xBB\xBF")) start.remove_prefix(3);
     if (!start.starts_with('#')) {
-      ++lineNumber_;
+      ++lineNumber;
       Fail("the line is longer than " + std::to_string(kMaxSourceLineLength) +
            " bytes, more than any word can take");
     }
@@ -127,13 +127,13 @@ class SourceParser {
 
  private:
   [[noreturn]] void Fail(const std::string& reason) const {
-    ::scornsmith::Fail(fileName_, lineNumber_, reason);
+    ::scornsmith::Fail(fileName, lineNumber, reason);
   }
 
-  const std::string& fileName_;
-  WordListSet& set_;
-  WordList* current_ = nullptr;
-  std::size_t lineNumber_ = 0;
+  const std::string& fileName;
+  WordListSet& set;
+  WordList* current = nullptr;
+  std::size_t lineNumber = 0;
 };
 
 }  // namespace

@@ -28,19 +28,6 @@ FileException RecordFor(const std::exception& failure, const std::string& fileNa
   return FileException(FileException::genericException, -1, fileName);
 }
 
-// The failure's own text, with the file's name where the failure carries none.
-std::string DescribeWithName(const std::exception& failure, const std::string& fileName) {
-  if (const auto* file = dynamic_cast<const FileException*>(&failure);
-      file != nullptr && file->fileName.empty()) {
-    return FileException(file->cause, file->osError, fileName).GetErrorMessage();
-  }
-  if (const auto* archive = dynamic_cast<const ArchiveException*>(&failure);
-      archive != nullptr && archive->fileName.empty()) {
-    return ArchiveException(archive->cause, fileName).GetErrorMessage();
-  }
-  return DescribeFailure(failure);
-}
-
 }  // namespace
 
 InsultEngine::InsultEngine() = default;
@@ -50,21 +37,28 @@ InsultEngine::~InsultEngine() = default;
 bool InsultEngine::LoadData(FileException* error) { return LoadData(std::string(), error); }
 
 bool InsultEngine::LoadData(const std::string& fileName, FileException* error) {
-  FileException ownRecord(FileException::none, -1, std::string());
-  FileException& record = error != nullptr ? *error : ownRecord;
   using Result = DataLoadOutcome::Result;
   outcome = {};
   InsultData store;
+  // The store fills a record of its own, so that one it leaves untouched is told apart; the
+  // caller's is filled as the store would have filled it.
+  FileException record(FileException::none, -1, std::string());
   bool loaded = false;
   try {
     loaded = store.Load(fileName, &record);
-    if (!loaded) outcome = {Result::notOpened, record.GetErrorMessage()};
+    if (!loaded && record.cause == FileException::none) {
+      // The file opened, but the store could not set up its reading: memory ran out.
+      outcome = {Result::notOpened, {LoadError::Kind::outOfMemory, 0, -1, store.FileName()}};
+    } else if (!loaded) {
+      outcome = {Result::notOpened, LoadError::FromRecord(record)};
+      if (error != nullptr) *error = record;
+    }
   } catch (const std::exception& failure) {
     // Keep nothing from a file that broke off: the lists read before the failure would give a
     // style that works and others that only show "????".
     store.RemoveAll();
-    outcome = {Result::brokenOff, DescribeWithName(failure, store.FileName())};
-    record = RecordFor(failure, store.FileName());
+    outcome = {Result::brokenOff, LoadError::FromFailure(failure, store.FileName())};
+    if (error != nullptr) *error = RecordFor(failure, store.FileName());
   }
   // The store was read for the generators alone: they take its lists rather than copy them.
   generators[kArabianStyle] = std::make_unique<ArabianGenerator>(MoveListsFrom{store});

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/exceptions.h"
+#include "data/load_error.h"
 #include "engine/insult_composer.h"
 #include "engine/insult_generator.h"
 #include "engine/random.h"
@@ -25,9 +26,9 @@ struct DataLoadOutcome {
     obsolete,   // a file of another format version; nothing of it is read
   };
   Result result = Result::notOpened;
-  // For notOpened and brokenOff, why, naming the file; empty otherwise. A read that broke off
-  // is told in the failure's own words, which can say more than the file-error record's causes.
-  std::string text;
+  // For notOpened and brokenOff, why; none otherwise. A read that broke off keeps the failure's
+  // own kind and cause, which can say more than the file-error record's causes.
+  LoadError error;
 };
 
 // What a program asks to have composed, apart from any history: the same request gives the same

@@ -36,7 +36,7 @@ std::string DataLoadMessage(const DataLoadOutcome& outcome, std::string_view fil
   }
   return WithName("The following error occurred whilst trying to open insultdata.dat:\n\n\"",
                   fileName) +
-         outcome.text + "\"\n\nPlease write this down and contact the author.";
+         outcome.error.Message() + "\"\n\nPlease write this down and contact the author.";
 }
 
 }  // namespace scornsmith

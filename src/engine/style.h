@@ -33,6 +33,10 @@ inline constexpr Style kStyles[kStyleCount] = {
     {kModernKeys, "You", "you", "modern", 138},
 };
 
+// Whether the offensiveness level offers the Modern style: the window's tab, the options panel's
+// warning and the command line's opt-in all ask this.
+constexpr bool AllowsModern(std::int32_t offenceLevel) { return offenceLevel == 1; }
+
 // The style that the command line calls commandName; nothing for any other name.
 constexpr std::optional<StyleIndex> FindStyle(std::string_view commandName) {
   for (StyleIndex style = 0; style < kStyleCount; ++style) {

@@ -51,7 +51,7 @@ class FileReplacement {
 
  private:
   struct State;
-  std::unique_ptr<State> state_;
+  std::unique_ptr<State> inProgress;
 };
 
 }  // namespace scornsmith

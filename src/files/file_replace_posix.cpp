@@ -232,7 +232,7 @@ FileReplacement::FileReplacement() = default;
 FileReplacement::~FileReplacement() = default;
 
 int FileReplacement::Begin(const std::string& path) {
-  state_.reset();
+  inProgress.reset();
   auto state = std::make_unique<State>();
   if (path.empty()) return ENOENT;
   bool openFile = false;
@@ -250,7 +250,7 @@ int FileReplacement::Begin(const std::string& path) {
                          O_WRONLY | O_NOCTTY | O_CLOEXEC | (openFile ? O_APPEND : 0));
       if (state->fd < 0) return errno;
       state->direct = true;
-      state_ = std::move(state);
+      inProgress = std::move(state);
       return 0;
     }
     if (!S_ISREG(old.st_mode)) return EPERM;
@@ -274,20 +274,20 @@ int FileReplacement::Begin(const std::string& path) {
       [[maybe_unused]] const int owned = ::fchown(state->fd, old.st_uid, old.st_gid);
     }
   }
-  state_ = std::move(state);
+  inProgress = std::move(state);
   return 0;
 }
 
 int FileReplacement::Write(const char* bytes, std::size_t count) {
-  if (!state_ || state_->fd < 0) return EBADF;
-  return WriteAll(state_->fd, bytes, count);
+  if (!inProgress || inProgress->fd < 0) return EBADF;
+  return WriteAll(inProgress->fd, bytes, count);
 }
 
 int FileReplacement::WriteFrom(int fd, off_t offset) {
-  if (!state_ || state_->fd < 0) return EBADF;
+  if (!inProgress || inProgress->fd < 0) return EBADF;
   // In the kernel where it can (no copy through this process), else a block at a time.
   for (;;) {
-    const ssize_t copied = ::copy_file_range(fd, &offset, state_->fd, nullptr, 1 << 30, 0);
+    const ssize_t copied = ::copy_file_range(fd, &offset, inProgress->fd, nullptr, 1 << 30, 0);
     if (copied == 0) return 0;
     if (copied < 0) {
       if (errno == EINTR) continue;
@@ -306,13 +306,13 @@ int FileReplacement::WriteFrom(int fd, off_t offset) {
     if (got < 0) return errno;
     if (got == 0) return 0;
     offset += got;
-    if (const int error = WriteAll(state_->fd, block, static_cast<std::size_t>(got))) return error;
+    if (const int error = WriteAll(inProgress->fd, block, static_cast<std::size_t>(got))) return error;
   }
 }
 
 int FileReplacement::Commit() {
-  if (!state_ || state_->fd < 0) return EBADF;
-  State& state = *state_;
+  if (!inProgress || inProgress->fd < 0) return EBADF;
+  State& state = *inProgress;
   if (state.direct) {
     const int fd = state.fd;
     state.fd = -1;
@@ -329,7 +329,7 @@ int FileReplacement::Commit() {
   }
   state.temporaryName.clear();
   ::fsync(state.directory);
-  state_.reset();
+  inProgress.reset();
   return 0;
 }
 

@@ -22,27 +22,27 @@ namespace {
 
 class FileDescriptor {
  public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  explicit FileDescriptor(int descriptor = -1) : fd(descriptor) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
   ~FileDescriptor() { Close(); }
 
-  bool IsOpen() const { return fd_ >= 0; }
-  int Get() const { return fd_; }
-  void Reset(int fd) {
+  bool IsOpen() const { return fd >= 0; }
+  int Get() const { return fd; }
+  void Reset(int descriptor) {
     Close();
-    fd_ = fd;
+    fd = descriptor;
   }
   // Closes now; false when close reports an error (a delayed write failure on some systems).
   bool Close() {
-    if (fd_ < 0) return true;
-    int result = ::close(fd_);
-    fd_ = -1;
+    if (fd < 0) return true;
+    int result = ::close(fd);
+    fd = -1;
     return result == 0;
   }
 
  private:
-  int fd_;
+  int fd;
 };
 
 // Set while a waiter that gave up is still queued for a lock, so that a holder that never lets

@@ -88,7 +88,7 @@ struct Line {
 
 class ProfileText {
  public:
-  explicit ProfileText(std::string_view text) : text_(text) {
+  explicit ProfileText(std::string_view contents) : text(contents) {
     std::size_t pos = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     while (pos < text.size()) {
       Line line;
@@ -100,31 +100,31 @@ class ProfileText {
         line.end = brk;
         line.next =
             brk + ((text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n') ? 2 : 1);
-        if (lineBreak_.empty()) lineBreak_ = text.substr(brk, line.next - brk);
+        if (lineBreak.empty()) lineBreak = text.substr(brk, line.next - brk);
       }
       Classify(line);
-      lines_.push_back(line);
+      lines.push_back(line);
       pos = line.next;
     }
-    if (lineBreak_.empty()) lineBreak_ = "\n";
+    if (lineBreak.empty()) lineBreak = "\n";
   }
 
-  std::string_view Text() const { return text_; }
-  std::string_view LineBreak() const { return lineBreak_; }
-  const std::vector<Line>& Lines() const { return lines_; }
+  std::string_view Text() const { return text; }
+  std::string_view LineBreak() const { return lineBreak; }
+  const std::vector<Line>& Lines() const { return lines; }
 
   // Index of the first header named section, or the number of lines when there is none.
   std::size_t FindSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      if (lines_[i].kind == LineKind::kSection && SameName(lines_[i].name, section)) return i;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].kind == LineKind::kSection && SameName(lines[i].name, section)) return i;
     }
-    return lines_.size();
+    return lines.size();
   }
 
   // Index of the line after the section whose header is at index header.
   std::size_t SectionEnd(std::size_t header) const {
     std::size_t i = header + 1;
-    while (i < lines_.size() && lines_[i].kind != LineKind::kSection) ++i;
+    while (i < lines.size() && lines[i].kind != LineKind::kSection) ++i;
     return i;
   }
 
@@ -133,14 +133,14 @@ class ProfileText {
   std::size_t FindEntry(std::size_t header, std::string_view key) const {
     std::size_t end = SectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
-      if (lines_[i].kind == LineKind::kEntry && SameName(lines_[i].name, key)) return i;
+      if (lines[i].kind == LineKind::kEntry && SameName(lines[i].name, key)) return i;
     }
-    return lines_.size();
+    return lines.size();
   }
 
  private:
   void Classify(Line& line) const {
-    std::string_view content = text_.substr(line.begin, line.end - line.begin);
+    std::string_view content = text.substr(line.begin, line.end - line.begin);
     std::string_view trimmed = TrimLeft(content);
     std::size_t indent = content.size() - trimmed.size();
     if (trimmed.empty()) return;
@@ -167,9 +167,9 @@ class ProfileText {
     line.value = Trim(CutAtNul(after));
   }
 
-  std::string_view text_;
-  std::string_view lineBreak_;
-  std::vector<Line> lines_;
+  std::string_view text;
+  std::string_view lineBreak;
+  std::vector<Line> lines;
 };
 
 bool HasLineBreakOrNul(std::string_view s) {

@@ -12,24 +12,24 @@ namespace scornsmith::testing {
 class DataBytes {
  public:
   DataBytes& U16(std::uint16_t v) {
-    bytes_ += static_cast<char>(v & 0xFF);
-    bytes_ += static_cast<char>(v >> 8);
+    bytes += static_cast<char>(v & 0xFF);
+    bytes += static_cast<char>(v >> 8);
     return *this;
   }
   DataBytes& U32(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes_ += static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xFF);
     return *this;
   }
   DataBytes& I32(std::int32_t v) { return U32(static_cast<std::uint32_t>(v)); }
   DataBytes& Raw(const std::string& raw) {
-    bytes_ += raw;
+    bytes += raw;
     return *this;
   }
   // A stored string with a one-byte length prefix: the word scrambled with the build's key.
   DataBytes& Word(const std::string& plain) {
     const std::string stored = EncodeListString(plain, build::kDataKey);
-    bytes_ += static_cast<char>(stored.size());
-    bytes_ += stored;
+    bytes += static_cast<char>(stored.size());
+    bytes += stored;
     return *this;
   }
   // A list record: key, count, words.
@@ -41,12 +41,12 @@ class DataBytes {
   }
   DataBytes& Header(std::int32_t lists) { return U16(3).I32(lists); }
 
-  const std::string& Str() const { return bytes_; }
+  const std::string& Str() const { return bytes; }
   // The bytes cut to their first n.
-  std::string Truncated(std::size_t n) const { return bytes_.substr(0, n); }
+  std::string Truncated(std::size_t n) const { return bytes.substr(0, n); }
 
  private:
-  std::string bytes_;
+  std::string bytes;
 };
 
 }  // namespace scornsmith::testing

@@ -94,9 +94,9 @@ TEST_F(InsultEngineTest, HoldsWhatEachStateOfTheFileGives) {
     EXPECT_EQ(engine.LoadOutcome().result, c.outcome);
     if (c.cause != FileException::none) {
       EXPECT_EQ(error.GetErrorMessage(), c.path + c.message);
-      EXPECT_EQ(engine.LoadOutcome().text, c.path + c.message);
+      EXPECT_EQ(engine.LoadOutcome().error.Message(), c.path + c.message);
     } else {
-      EXPECT_EQ(engine.LoadOutcome().text, "");
+      EXPECT_EQ(engine.LoadOutcome().error.Message(), "");
     }
     engine.SetStyle(kShakespeareanStyle);
     engine.Seed(1);
@@ -164,7 +164,7 @@ TEST_F(InsultEngineTest, AReadThatBreaksOffLeavesWorkingEmptyGenerators) {
     EXPECT_EQ(error.fileName, c.path);
     EXPECT_EQ(error.GetErrorMessage(), c.record);
     EXPECT_EQ(engine.LoadOutcome().result, DataLoadOutcome::Result::brokenOff);
-    EXPECT_EQ(engine.LoadOutcome().text, c.failure);
+    EXPECT_EQ(engine.LoadOutcome().error.Message(), c.failure);
     const char* empty[] = {"may ???? ???? ???? ???? ????\r\n", "thou ???? ???? ????\r\n",
                            "you ???? ???? ???? ????\r\n"};
     for (StyleIndex style = 0; style < kStyleCount; ++style) {

@@ -23,37 +23,37 @@ class ScratchDirectory {
  public:
   ScratchDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "scornsmith-settings-XXXXXX");
-    if (::mkdtemp(pattern.data())) path_ = pattern;
+    if (::mkdtemp(pattern.data())) path = pattern;
   }
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
   ~ScratchDirectory() {
-    if (path_.empty()) return;
+    if (path.empty()) return;
     std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, error)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error)) {
       SetImmutable(entry.path(), false);
     }
-    SetImmutable(path_, false);
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+    SetImmutable(path, false);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, error);
-    std::filesystem::remove_all(path_, error);
+    std::filesystem::remove_all(path, error);
   }
 
-  const std::filesystem::path& Path() const { return path_; }
-  std::string Path(const std::string& name) const { return (path_ / name).string(); }
+  const std::filesystem::path& Path() const { return path; }
+  std::string Path(const std::string& name) const { return (path / name).string(); }
 
   void WriteFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    std::ofstream out(path / name, std::ios::binary | std::ios::trunc);
     out << bytes;
   }
 
   std::optional<std::string> ReadFile(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
+    std::ifstream in(path / name, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
-  std::set<std::string> Entries() const { return EntriesOf(path_); }
+  std::set<std::string> Entries() const { return EntriesOf(path); }
 
   static std::set<std::string> EntriesOf(const std::filesystem::path& directory) {
     std::set<std::string> names;
@@ -85,7 +85,7 @@ class ScratchDirectory {
   }
 
  private:
-  std::filesystem::path path_;
+  std::filesystem::path path;
 };
 
 }  // namespace scornsmith::testing

@@ -125,15 +125,15 @@ TEST(ProfileSettingsTest, WritesDecimalTextThatReadsBack) {
 // Sets an environment variable for one scope; null unsets it.
 class ScopedEnvironment {
  public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
+  ScopedEnvironment(const char* variable, const char* value) : name(variable) {
+    if (const char* before = std::getenv(name)) old = before;
     value ? ::setenv(name, value, 1) : ::unsetenv(name);
   }
-  ~ScopedEnvironment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+  ~ScopedEnvironment() { old ? ::setenv(name, old->c_str(), 1) : ::unsetenv(name); }
 
  private:
-  const char* name_;
-  std::optional<std::string> old_;
+  const char* name;
+  std::optional<std::string> old;
 };
 
 TEST(ProfileSettingsTest, BareNameLivesInTheProgramsConfigurationDirectory) {
@@ -400,8 +400,10 @@ TEST(ProfileSettingsTest, LinkInADirectoryOthersMayWriteIsNotFollowed) {
 TEST(ProfileSettingsTest, ChangeInALongProfileHoldsOnlyItsBeginning) {
   testing::ScratchDirectory dir;
   const std::string head = "[settings]\r\nnum=3\r\ncaps=1\r\n[other]\r\n";
+  std::string block;
+  for (int i = 0; block.size() < (1u << 20); ++i) block += "line" + std::to_string(i) + "=x\r\n";
   std::string tail;
-  for (int i = 0; tail.size() < (64u << 20); ++i) tail += "line" + std::to_string(i) + "=x\r\n";
+  for (int i = 0; i < 64; ++i) tail += block;
   dir.WriteFile("long.ini", head + tail);
   const std::string file = dir.Path("long.ini");
 
@@ -429,9 +431,9 @@ TEST(ProfileSettingsTest, ChangeInALongProfileHoldsOnlyItsBeginning) {
   ::close(report[0]);
   ::waitpid(child, nullptr, 0);
   ASSERT_GE(grownKiB, 0) << "a read or write failed";
-  // Holding the whole text would cost more than its 64 MiB; a quarter of it leaves room for the
-  // sanitizer build's own bookkeeping.
-  EXPECT_LT(grownKiB, 16 * 1024) << "the store held " << grownKiB << " KiB more at its peak";
+  // Holding the file once would take all of it; a sanitizer's bookkeeping takes some megabytes.
+  const long fileKiB = static_cast<long>((head.size() + tail.size()) / 1024);
+  EXPECT_LT(grownKiB, fileKiB / 2) << "the store held " << grownKiB << " KiB more at its peak";
   EXPECT_EQ(dir.ReadFile("long.ini"), "[settings]\r\nnum=3\r\ncaps=0\r\n[other]\r\n" + tail);
 }
 

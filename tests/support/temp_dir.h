@@ -27,25 +27,25 @@ inline std::filesystem::path MakeUnique(const std::string& prefix) {
 
 class TempDir {
  public:
-  TempDir() : path_(MakeUnique("scornsmith-")) {}
+  TempDir() : path(MakeUnique("scornsmith-")) {}
   ~TempDir() {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(path, ignored);
   }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  const std::filesystem::path& Path() const { return path; }
+  std::string operator/(const std::string& name) const { return (path / name).string(); }
 
   std::string WriteFile(const std::string& name, const std::string& bytes) const {
-    const std::string path = *this / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    const std::string file = *this / name;
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
   }
 
  private:
-  std::filesystem::path path_;
+  std::filesystem::path path;
 };
 
 inline std::string ReadFile(const std::string& path) {
@@ -57,15 +57,15 @@ inline std::string ReadFile(const std::string& path) {
 class CurrentDirectory {
  public:
   explicit CurrentDirectory(const std::filesystem::path& path)
-      : previous_(std::filesystem::current_path()) {
+      : previous(std::filesystem::current_path()) {
     std::filesystem::current_path(path);
   }
-  ~CurrentDirectory() { std::filesystem::current_path(previous_); }
+  ~CurrentDirectory() { std::filesystem::current_path(previous); }
   CurrentDirectory(const CurrentDirectory&) = delete;
   CurrentDirectory& operator=(const CurrentDirectory&) = delete;
 
  private:
-  std::filesystem::path previous_;
+  std::filesystem::path previous;
 };
 
 }  // namespace scornsmith::testing

@@ -30,11 +30,11 @@
 #include "scornsmith/build_config.h"
 #include "support/recording_platform.h"
 #include "support/temp_dir.h"
-#include "ui/about_dialog.h"
-#include "ui/desktop_launch.h"
-#include "ui/feedback.h"
-#include "ui/send_mail.h"
-#include "ui/wx_text.h"
+#include "ui/controls/wx_text.h"
+#include "ui/platform/desktop_launch.h"
+#include "ui/platform/feedback.h"
+#include "ui/platform/send_mail.h"
+#include "ui/windows/about_dialog.h"
 
 extern char** environ;
 

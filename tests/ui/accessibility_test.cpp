@@ -13,10 +13,10 @@
 #include "real_input.h"
 #include "scornsmith/build_config.h"
 #include "screen_probe.h"
-#include "ui/about_box.h"
-#include "ui/about_dialog.h"
-#include "ui/images.h"
-#include "ui/up_down_button.h"
+#include "ui/controls/images.h"
+#include "ui/controls/up_down_button.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/about_dialog.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {
@@ -99,7 +99,7 @@ void ExpectArrowsValue(MainDialog& w, OptionsPanel& panel) {
                                  ATK_ROLE_SPIN_BUTTON, "Change the number of insults");
   ASSERT_NE(object, nullptr);
   ASSERT_TRUE(ATK_IS_VALUE(object));
-  UpDownButton& arrows = *panel.CountSpin();
+  UpDownButton& arrows = *panel.Controls().countSpin;
   AtkValue* value = ATK_VALUE(object);
   AtkRange* range = atk_value_get_range(value);
   ASSERT_NE(range, nullptr);
@@ -120,7 +120,7 @@ void ExpectArrowsValue(MainDialog& w, OptionsPanel& panel) {
     EXPECT_EQ(shown, wxString::Format("%d", static_cast<int>(number)).ToStdString());
     return number;
   };
-  wxTextCtrl& field = *panel.CountField();
+  wxTextCtrl& field = *panel.Controls().countField;
   EXPECT_EQ(now(), std::stoi(field.GetValue().ToStdString())) << "before any change";
   const int top = arrows.Maximum();
   const struct {
@@ -170,7 +170,7 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndNameInTheTree) {
     SCOPED_TRACE("options folded away");
     ExpectTree(w, closed);
   }
-  Click(MainDialog::kMore);
+  Click(Main().more);
   ASSERT_TRUE(PumpUntil([&] {
     const auto tree = AccessibleTree(w);
     return std::any_of(tree.begin(), tree.end(), [](const AccessibleNode& node) {
@@ -222,8 +222,8 @@ TEST_F(AccessibilityTest, FocusStaysOnAControlWhenItsControlIsDisabledHiddenOrCl
   if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   MainDialog& w = Open();
   w.SetAboutOpener(OpenAboutBox);
-  Click(MainDialog::kAgain);
-  Click(MainDialog::kAgain);
+  Click(Main().again);
+  Click(Main().again);
   w.Raise();
   PointAt(&w, wxPoint(2, 2));
   // Answers the About box with a real Escape once it is up.
@@ -244,17 +244,17 @@ TEST_F(AccessibilityTest, FocusStaysOnAControlWhenItsControlIsDisabledHiddenOrCl
   const Case cases[] = {
       {"\"<\" pressed until it greys out",
        [&] {
-         w.Control(MainDialog::kBack)->SetFocus();
+         w.Page().back->SetFocus();
          Pump();
          PressKeys("space space");
-         PumpUntil([&] { return !w.Control(MainDialog::kBack)->IsEnabled(); });
+         PumpUntil([&] { return !w.Page().back->IsEnabled(); });
        },
        "push button Next insult"},
       {"the options folded away with the focus inside",
        [&] {
          PressKeys("alt+e");
          PumpUntil([&] { return Panel().IsShownOnScreen(); });
-         Panel().CountField()->SetFocus();
+         Panel().Controls().countField->SetFocus();
          Pump();
          PressKeys("alt+e");
          PumpUntil([&] { return !Panel().IsShown(); });
@@ -262,7 +262,7 @@ TEST_F(AccessibilityTest, FocusStaysOnAControlWhenItsControlIsDisabledHiddenOrCl
        "push button More >>"},
       {"the About box closed with Escape",
        [&] {
-         w.Control(MainDialog::kAbout)->SetFocus();
+         w.Controls().about->SetFocus();
          Pump();
          escape.Start(100);
          PressKeys("alt+b");
@@ -272,7 +272,7 @@ TEST_F(AccessibilityTest, FocusStaysOnAControlWhenItsControlIsDisabledHiddenOrCl
        [&] {
          PressKeys("alt+e");
          PumpUntil([&] { return Panel().IsShownOnScreen(); });
-         Panel().Control(OptionsPanel::kAlwaysOnTop)->SetFocus();
+         Panel().Controls().alwaysOnTop->SetFocus();
          Pump();
          PressKeys("Tab");
        },

@@ -1,6 +1,6 @@
 // The pictures and the icon as the windows get them: the build's rendering at one and two times
 // the size, the drawing at any other scale.
-#include "ui/images.h"
+#include "ui/controls/images.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>

@@ -8,21 +8,21 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/tooltip.h>
-#include <wx/uiaction.h>
 
 #include <filesystem>
 
+#include "real_input.h"
 #include "screen_probe.h"
-#include "ui/about_box.h"
-#include "ui/about_dialog.h"
-#include "ui/images.h"
+#include "ui/controls/images.h"
+#include "ui/windows/about_box.h"
+#include "ui/windows/about_dialog.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {
 namespace {
 
 std::string LabelText(MainDialog& window) {
-  return static_cast<wxStaticText*>(window.Control(MainDialog::kLabel))->GetLabel().ToStdString();
+  return static_cast<wxStaticText*>(window.Page().label)->GetLabel().ToStdString();
 }
 
 std::string LeadWord(const std::string& text) { return text.substr(0, text.find(' ')); }
@@ -48,8 +48,8 @@ TEST_F(MainDialogTest, FirstStartShowsOneArabianInsultAndWritesNothing) {
   EXPECT_EQ(w.OutputBox()->GetValue().ToStdString(),
             w.ShownText().substr(0, w.ShownText().size() - 2) + "\n");
   EXPECT_EQ(LabelText(w), "99,999 combinations available");
-  EXPECT_FALSE(w.Control(MainDialog::kBack)->IsEnabled());
-  EXPECT_FALSE(w.Control(MainDialog::kForward)->IsEnabled());
+  EXPECT_FALSE(w.Page().back->IsEnabled());
+  EXPECT_FALSE(w.Page().forward->IsEnabled());
   EXPECT_FALSE(Panel().IsShown());
   EXPECT_FALSE(w.IsAlwaysOnTop());
   EXPECT_TRUE(w.Tooltips().Active());
@@ -157,7 +157,7 @@ TEST_F(MainDialogTest, DataFileThatBreaksOffNamesTheFileAndLeavesEmptyStyles) {
   EXPECT_NE(platform.messages[0].find("insultdata.dat", 70), std::string::npos)
       << "the failure's own text names the file: " << platform.messages[0];
   EXPECT_EQ(LabelText(w), "0 combinations available");
-  Click(MainDialog::kAgain);
+  Click(Main().again);
   EXPECT_EQ(w.ShownText(), "May ???? ???? ???? ???? ????\r\n");
   ChooseTab(1);
   EXPECT_EQ(w.ShownText(), "Thou ???? ???? ????\r\n");
@@ -166,19 +166,19 @@ TEST_F(MainDialogTest, DataFileThatBreaksOffNamesTheFileAndLeavesEmptyStyles) {
 TEST_F(MainDialogTest, HistoryButtonsFollowAWalkThroughTheHistory) {
   WriteDataFile();
   MainDialog& w = Open();
-  wxWindow* back = w.Control(MainDialog::kBack);
-  wxWindow* forward = w.Control(MainDialog::kForward);
+  wxWindow* back = w.Page().back;
+  wxWindow* forward = w.Page().forward;
   const std::string first = w.ShownText();
-  Click(MainDialog::kAgain);
+  Click(Main().again);
   const std::string second = w.ShownText();
   EXPECT_TRUE(back->IsEnabled());
   EXPECT_FALSE(forward->IsEnabled());
-  Click(MainDialog::kBack);
+  Click(Page().back);
   EXPECT_EQ(w.ShownText(), first);
   EXPECT_EQ(w.OutputBox()->GetValue().ToStdString(), first.substr(0, first.size() - 2) + "\n");
   EXPECT_FALSE(back->IsEnabled());
   EXPECT_TRUE(forward->IsEnabled());
-  Click(MainDialog::kForward);
+  Click(Page().forward);
   EXPECT_EQ(w.ShownText(), second);
   EXPECT_TRUE(back->IsEnabled());
   EXPECT_FALSE(forward->IsEnabled());
@@ -189,25 +189,25 @@ TEST_F(MainDialogTest, CountZeroShowsTheRangeMessageAndAnEmptyTextJoinsTheHistor
   MainDialog& w = Open();
   TypeCount("0");
   platform.messages.clear();
-  Click(MainDialog::kAgain);
+  Click(Main().again);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0], "Please enter an integer between 1 and 500.");
   EXPECT_EQ(w.ShownText(), "");
   EXPECT_EQ(w.OutputBox()->GetValue(), "");
   EXPECT_EQ(w.Engine().HistorySize(), 2);
-  EXPECT_TRUE(w.Control(MainDialog::kBack)->IsEnabled());
+  EXPECT_TRUE(w.Page().back->IsEnabled());
 }
 
 TEST_F(MainDialogTest, CopyPutsExactlyTheShownTextOnTheClipboard) {
   WriteDataFile();
   MainDialog& w = Open();
   const std::string first = w.ShownText();
-  Click(MainDialog::kCopy);
+  Click(Main().copy);
   TypeCount("3");
-  Click(MainDialog::kAgain);
-  Click(MainDialog::kCopy);
-  Click(MainDialog::kBack);
-  Click(MainDialog::kCopy);
+  Click(Main().again);
+  Click(Main().copy);
+  Click(Page().back);
+  Click(Main().copy);
   ASSERT_EQ(platform.clipboard.size(), 3u);
   EXPECT_EQ(platform.clipboard[0], first);
   EXPECT_EQ(CountOf(platform.clipboard[1], "\r\n"), 3);
@@ -221,15 +221,15 @@ TEST_F(MainDialogTest, MoreThenLessRestoresTheHeight) {
   const wxSize before = w.GetClientSize();
   const int panelHeight = Panel().GetClientSize().y;
   ASSERT_GT(panelHeight, 0);
-  auto* more = static_cast<wxButton*>(w.Control(MainDialog::kMore));
-  Click(MainDialog::kMore);
+  auto* more = static_cast<wxButton*>(w.Controls().more);
+  Click(Main().more);
   PumpUntil([&] { return w.GetClientSize().y == before.y + panelHeight; });
   EXPECT_EQ(w.GetClientSize(), wxSize(before.x, before.y + panelHeight));
   EXPECT_TRUE(Panel().IsShown());
   EXPECT_TRUE(Panel().IsEnabled());
   EXPECT_EQ(Panel().GetPosition(), wxPoint(0, before.y));
   EXPECT_EQ(more->GetLabel(), "L&ess <<");
-  Click(MainDialog::kMore);
+  Click(Main().more);
   PumpUntil([&] { return w.GetClientSize().y == before.y; });
   EXPECT_EQ(w.GetClientSize(), before);
   EXPECT_FALSE(Panel().IsShown());
@@ -252,7 +252,7 @@ TEST_F(MainDialogTest, MoreThanSixInsultsScrollDownByTheLinesBeyondSix) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
     TypeCount(c.count);
-    Click(MainDialog::kAgain);
+    Click(Main().again);
     auto settled = [&] {
       const ShownLines shown = LinesShown(*box);
       return shown.total > 6 && shown.top == (c.scrolled ? shown.total - 6 : 0) &&
@@ -271,22 +271,32 @@ TEST_F(MainDialogTest, TooltipsSavedOffStayOffUntilSwitchedOn) {
   WriteProfile("tooltips=0\n");
   MainDialog& w = Open();
   EXPECT_FALSE(w.Tooltips().Active());
-  EXPECT_EQ(w.Control(MainDialog::kAgain)->GetToolTip(), nullptr);
-  EXPECT_EQ(Panel().Control(OptionsPanel::kCapitalise)->GetToolTip(), nullptr);
-  Toggle(OptionsPanel::kToolTips);
-  ASSERT_NE(w.Control(MainDialog::kAgain)->GetToolTip(), nullptr);
-  EXPECT_EQ(w.Control(MainDialog::kAgain)->GetToolTip()->GetTip(), "Generate the insult(s)");
-  ASSERT_NE(Panel().Control(OptionsPanel::kCapitalise)->GetToolTip(), nullptr);
-  EXPECT_EQ(Panel().Control(OptionsPanel::kCapitalise)->GetToolTip()->GetTip(),
+  EXPECT_EQ(w.Controls().again->GetToolTip(), nullptr);
+  EXPECT_EQ(Panel().Controls().capitalise->GetToolTip(), nullptr);
+  Toggle(Panel().Controls().toolTips);
+  ASSERT_NE(w.Controls().again->GetToolTip(), nullptr);
+  EXPECT_EQ(w.Controls().again->GetToolTip()->GetTip(), "Generate the insult(s)");
+  ASSERT_NE(Panel().Controls().capitalise->GetToolTip(), nullptr);
+  EXPECT_EQ(Panel().Controls().capitalise->GetToolTip()->GetTip(),
             "Capitalise the initial word of each insult");
-  EXPECT_EQ(w.Tooltips().Size(), 9u);
+  // The window's six own, and three on each page.
+  EXPECT_EQ(w.Tooltips().Size(), 12u);
   EXPECT_EQ(Panel().Tooltips().Size(), 7u);
+  // A page added later takes the tips as they stand, and takes them away when it goes.
+  Choose(Panel().Controls().levelList, 1);
+  ChooseTab(2);
+  ASSERT_NE(Page().back->GetToolTip(), nullptr);
+  EXPECT_EQ(Page().back->GetToolTip()->GetTip(), "Undo");
+  Choose(Panel().Controls().levelList, 0);
+  EXPECT_EQ(w.Tooltips().Size(), 12u);
+  Toggle(Panel().Controls().toolTips);
+  EXPECT_EQ(w.Controls().again->GetToolTip(), nullptr);
 }
 
 TEST_F(MainDialogTest, AboutOpensFromTheButtonAndFromTheWindowMenu) {
   WriteDataFile();
   MainDialog& w = Open();
-  Click(MainDialog::kAbout);
+  Click(Main().about);
   EXPECT_EQ(aboutOpened, 1);
   std::unique_ptr<wxMenu> menu(w.CreateWindowMenu());
   wxMenuItem* item = menu->FindItem(MainDialog::kAboutCommand);
@@ -300,9 +310,11 @@ TEST_F(MainDialogTest, AboutOpensFromTheButtonAndFromTheWindowMenu) {
 }
 
 TEST_F(MainDialogTest, RightClickOffersAboutExceptInTheTextBoxes) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   WriteDataFile();
   MainDialog& w = Open();
-  Click(MainDialog::kMore);
+  PointAt(&w, wxPoint(2, 2));
+  Click(Main().more);
   w.Raise();
   Pump();
   // The first entry of each of our menus that opens; a text box's own menu is the toolkit's.
@@ -317,25 +329,23 @@ TEST_F(MainDialogTest, RightClickOffersAboutExceptInTheTextBoxes) {
   // A popup menu runs its own loop until the user leaves it with Escape. Where no menu opens,
   // the Escape closes the window, so the count field, whose own menu may not show here, is last.
   wxTimer leave;
-  leave.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+  leave.Bind(wxEVT_TIMER, [](wxTimerEvent&) { PressKeys("Escape"); });
   struct Case {
     const char* name;
     wxWindow* control;
     std::vector<std::string> menus;
   };
   const Case cases[] = {
-      {"button", w.Control(MainDialog::kAgain), {"&About Scornsmith..."}},
+      {"button", w.Controls().again, {"&About Scornsmith..."}},
       {"output box", w.OutputBox(), {}},
-      {"count field", Panel().CountField(), {}},
+      {"count field", Panel().Controls().countField, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     opened.clear();
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(c.control->ClientToScreen(wxPoint(5, 5)));
-    Pump();
-    leave.Start(300);
-    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    PointAt(c.control, wxPoint(5, 5));
+    leave.Start(300, wxTIMER_ONE_SHOT);
+    ClickAt(c.control, wxPoint(5, 5), 3);
     PumpUntil([] { return false; }, std::chrono::milliseconds(500));
     leave.Stop();
     EXPECT_EQ(opened, c.menus);
@@ -366,54 +376,58 @@ TEST_F(MainDialogTest, TheProgramsAboutOpenerRunsTheAboutBoxOverTheWindow) {
 }
 
 TEST_F(MainDialogTest, KeyboardMnemonicsPressTheirButtons) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   WriteDataFile();
   MainDialog& w = Open();
+  PointAt(&w, wxPoint(2, 2));
   w.Raise();
-  w.Control(MainDialog::kAbout)->SetFocus();
+  w.Controls().about->SetFocus();
   Pump();
-  wxUIActionSimulator keys;
-  keys.Char('a', wxMOD_ALT);  // "&Again please!"
+  PressKeys("alt+a");  // "&Again please!"
   ASSERT_TRUE(PumpUntil([&] { return w.Engine().HistorySize() == 2; }));
-  keys.Char('e', wxMOD_ALT);  // "Mor&e >>"
+  PressKeys("alt+e");  // "Mor&e >>"
   EXPECT_TRUE(PumpUntil([&] { return Panel().IsShown(); }));
-  keys.Char('b', wxMOD_ALT);  // "A&bout"
+  PressKeys("alt+b");  // "A&bout"
   EXPECT_TRUE(PumpUntil([&] { return aboutOpened == 1; }));
 }
 
 TEST_F(MainDialogTest, EnterPressesAFocusedButtonAndElseClosesTheWindowAsEscapeDoes) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   WriteDataFile();
   MainDialog& w = Open();
+  PointAt(&w, wxPoint(2, 2));
   w.Raise();
-  wxUIActionSimulator keys;
-  w.Control(MainDialog::kAgain)->SetFocus();
+  w.Controls().again->SetFocus();
   Pump();
-  keys.Char(WXK_RETURN);
+  PressKeys("Return");
   ASSERT_TRUE(PumpUntil([&] { return w.Engine().HistorySize() == 2; }));
   EXPECT_TRUE(w.IsShown());
   w.OutputBox()->SetFocus();
   Pump();
-  keys.Char(WXK_RETURN);
+  PressKeys("Return");
   EXPECT_TRUE(PumpUntil([&] { return !w.IsShown(); }));
   EXPECT_EQ(w.GetReturnCode(), wxID_OK);
   EXPECT_EQ(w.Engine().HistorySize(), 2);
 
   w.Show();
   w.Raise();
-  w.Control(MainDialog::kAgain)->SetFocus();
+  w.Controls().again->SetFocus();
   Pump();
-  keys.Char(WXK_ESCAPE);
+  PressKeys("Escape");
   EXPECT_TRUE(PumpUntil([&] { return !w.IsShown(); }));
   EXPECT_EQ(w.GetReturnCode(), wxID_CANCEL);
 }
 
 TEST_F(MainDialogTest, HelpKeyOpensTheDocumentationAsTheAboutBoxDoes) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   WriteDataFile();
   MainDialog& w = Open();
+  PointAt(&w, wxPoint(2, 2));
   w.Raise();
-  w.Control(MainDialog::kAgain)->SetFocus();
+  w.Controls().again->SetFocus();
   Pump();
   platform.canOpen = [](const std::string& target) { return target == "ReadMe.htm"; };
-  wxUIActionSimulator().Char(WXK_F1);
+  PressKeys("F1");
   ASSERT_TRUE(PumpUntil([&] { return platform.opened.size() == 3; }));
   EXPECT_EQ(platform.opened,
             (std::vector<std::string>{"Scornsmith.html", "ReadMe.html", "ReadMe.htm"}));
@@ -421,7 +435,7 @@ TEST_F(MainDialogTest, HelpKeyOpensTheDocumentationAsTheAboutBoxDoes) {
 
   platform.opened.clear();
   platform.canOpen = [](const std::string&) { return false; };
-  wxUIActionSimulator().Char(WXK_F1);
+  PressKeys("F1");
   ASSERT_TRUE(PumpUntil([&] { return !platform.messages.empty(); }));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].rfind("Unable to ", 0), 0u) << platform.messages[0];

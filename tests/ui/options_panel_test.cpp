@@ -1,6 +1,6 @@
 // The options panel: what it reads at start, what each event writes to the profile, the
 // count field's validation, the level warning and the Modern tab, always on top, the up-down.
-#include "ui/options_panel.h"
+#include "ui/windows/options_panel.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -8,13 +8,13 @@
 #include <wx/dataobj.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <map>
 #include <sstream>
 
+#include "real_input.h"
 #include "settings/profile_settings.h"
-#include "ui/images.h"
+#include "ui/controls/images.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {
@@ -45,7 +45,7 @@ std::string Entries(const std::string& profile) {
 class OptionsPanelTest : public WindowTest {
  protected:
   void SetUp() override { WriteDataFile(); }
-  bool Checked(int id) { return Panel().CheckBox(id)->GetValue(); }
+  bool Checked(wxCheckBox* box) { return box->GetValue(); }
 };
 
 TEST_F(OptionsPanelTest, ShowsTheSavedOptionsWithoutApplyingOrWritingThem) {
@@ -54,14 +54,14 @@ TEST_F(OptionsPanelTest, ShowsTheSavedOptionsWithoutApplyingOrWritingThem) {
   MainDialog& w = Open();
   // The options are in force from the start; the controls are built when the panel first shows.
   EXPECT_FALSE(Panel().ControlsBuilt());
-  EXPECT_EQ(Panel().insultCount, 12);
-  Click(MainDialog::kMore);
+  EXPECT_EQ(Panel().Values().insultCount, 12);
+  Click(Main().more);
   ASSERT_TRUE(Panel().ControlsBuilt());
-  EXPECT_EQ(Panel().CountField()->GetValue(), "12");
-  EXPECT_FALSE(Checked(OptionsPanel::kCapitalise));
-  EXPECT_TRUE(Checked(OptionsPanel::kAlwaysOnTop));
-  EXPECT_EQ(Panel().LevelList()->GetSelection(), 1);
-  EXPECT_FALSE(Checked(OptionsPanel::kToolTips));
+  EXPECT_EQ(Panel().Controls().countField->GetValue(), "12");
+  EXPECT_FALSE(Checked(Panel().Controls().capitalise));
+  EXPECT_TRUE(Checked(Panel().Controls().alwaysOnTop));
+  EXPECT_EQ(Panel().Controls().levelList->GetSelection(), 1);
+  EXPECT_FALSE(Checked(Panel().Controls().toolTips));
   EXPECT_FALSE(w.IsAlwaysOnTop());
   EXPECT_EQ(w.StyleTabs()->GetPageCount(), 3u);
   EXPECT_EQ(w.ShownText().substr(0, 4), "may ");
@@ -80,7 +80,7 @@ TEST_F(OptionsPanelTest, OutOfRangeProfileValuesAreShownAndCheckedAtTheFirstText
       {"num=65537\n", "1", 0, {}},  // only the low 16 bits are kept
       {"num=600\n", "600", 0, {kRange}},
       {"num=65535\n", "-1", 0, {kRange}},
-      {"level=5\n", "1", -1, {}},
+      {"level=5\n", "1", 1, {}},  // brought into range: the Modern style offered
       {"num=abc\ncaps=\x01\xff\n", "0", 0, {kRange}},  // a value that is no number reads 0
   };
   for (const Case& c : cases) {
@@ -88,11 +88,31 @@ TEST_F(OptionsPanelTest, OutOfRangeProfileValuesAreShownAndCheckedAtTheFirstText
     WriteProfile(c.profile);
     platform.messages.clear();
     Open();
-    EXPECT_EQ(Panel().CountField()->GetValue(), c.countText);
-    EXPECT_EQ(Panel().LevelList()->GetSelection(), c.level);
+    EXPECT_EQ(Panel().Controls().countField->GetValue(), c.countText);
+    EXPECT_EQ(Panel().Controls().levelList->GetSelection(), c.level);
     EXPECT_EQ(platform.messages, c.messages);
     Close();
   }
+}
+
+// A check state or level edited by hand outside its range is shown brought into it, is in force
+// so, and is written so at the next save: "tooltips=5" switches tooltips and the box on alike.
+TEST_F(OptionsPanelTest, HandEditedStatesAreShownInRangeAndRewrittenAtTheNextSave) {
+  const std::string saved = "caps=-3\nontop=7\nlevel=-1\ntooltips=5\n";
+  WriteProfile(saved);
+  MainDialog& w = Open();
+  const OptionsPanel::PanelControls& c = Panel().Controls();
+  EXPECT_FALSE(c.capitalise->GetValue());
+  EXPECT_TRUE(c.alwaysOnTop->GetValue());
+  EXPECT_EQ(c.levelList->GetSelection(), 0);
+  EXPECT_TRUE(c.toolTips->GetValue());
+  EXPECT_TRUE(w.Tooltips().Active());
+  EXPECT_TRUE(Panel().Tooltips().Active());
+  EXPECT_EQ(Panel().Values(), (Options{1, 0, 1, 0, 1}));
+  EXPECT_FALSE(w.IsAlwaysOnTop());
+  EXPECT_EQ(Profile(), "[settings]\n" + saved) << "nothing written before a change";
+  TypeCount("2");
+  EXPECT_EQ(Entries(Profile()), "caps=0|ontop=1|level=0|tooltips=1|num=2|");
 }
 
 TEST_F(OptionsPanelTest, EachEventWritesItsKeys) {
@@ -103,26 +123,27 @@ TEST_F(OptionsPanelTest, EachEventWritesItsKeys) {
   };
   const Case cases[] = {
       // Only what changed is written, so that another copy's changes to the rest stand.
-      {"capitalise", [](WindowTest& t) { t.Toggle(OptionsPanel::kCapitalise); }, "caps=0|"},
+      {"capitalise", [](WindowTest& t) { t.Toggle(t.Panel().Controls().capitalise); }, "caps=0|"},
       {"count typed", [](WindowTest& t) { t.TypeCount("12"); }, "num=12|"},
-      {"always on top", [](WindowTest& t) { t.Toggle(OptionsPanel::kAlwaysOnTop); }, "ontop=1|"},
-      {"level", [](WindowTest& t) { t.Choose(OptionsPanel::kLevelList, 1); }, "level=1|"},
+      {"always on top", [](WindowTest& t) { t.Toggle(t.Panel().Controls().alwaysOnTop); },
+       "ontop=1|"},
+      {"level", [](WindowTest& t) { t.Choose(t.Panel().Controls().levelList, 1); }, "level=1|"},
       {"a change and its undoing",
        [](WindowTest& t) {
-         t.Toggle(OptionsPanel::kCapitalise);
+         t.Toggle(t.Panel().Controls().capitalise);
          t.TypeCount("3");
-         t.Toggle(OptionsPanel::kCapitalise);
+         t.Toggle(t.Panel().Controls().capitalise);
        },
        "caps=1|num=3|"},
-      {"tooltips", [](WindowTest& t) { t.Toggle(OptionsPanel::kToolTips); }, "tooltips=0|"},
+      {"tooltips", [](WindowTest& t) { t.Toggle(t.Panel().Controls().toolTips); }, "tooltips=0|"},
       {"default tab",
        [](WindowTest& t) {
          t.ChooseTab(1);
-         t.Click(OptionsPanel::kSetDefaultTab);
+         t.Click(t.Panel().Controls().setDefaultTab);
        },
        "tab=1|"},
       {"a tab alone", [](WindowTest& t) { t.ChooseTab(1); }, ""},
-      {"a generation alone", [](WindowTest& t) { t.Click(MainDialog::kAgain); }, ""},
+      {"a generation alone", [](WindowTest& t) { t.Click(t.Main().again); }, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,13 +163,13 @@ TEST_F(OptionsPanelTest, TwoCopiesKeepEachOthersChanges) {
   second->Show();
   Pump();
   window = second;
-  Toggle(OptionsPanel::kToolTips);
+  Toggle(Panel().Controls().toolTips);
   window = &first;
-  Toggle(OptionsPanel::kCapitalise);
+  Toggle(Panel().Controls().capitalise);
   window = second;
   TypeCount("7");
   window = &first;
-  Choose(OptionsPanel::kLevelList, 1);
+  Choose(Panel().Controls().levelList, 1);
   EXPECT_EQ(Entries(Profile()), "tooltips=0|caps=0|num=7|level=1|");
   second->Destroy();
   Pump();
@@ -156,38 +177,39 @@ TEST_F(OptionsPanelTest, TwoCopiesKeepEachOthersChanges) {
 
 TEST_F(OptionsPanelTest, CountFieldMessagesStopTheExchangeAtTheCount) {
   Open();
-  Toggle(OptionsPanel::kCapitalise);  // caps=0 now saved
+  Toggle(Panel().Controls().capitalise);  // caps=0 now saved
   platform.messages.clear();
   TypeCount("");
   EXPECT_EQ(platform.messages, std::vector<std::string>{"Please enter an integer."});
-  EXPECT_EQ(Panel().insultCount, 1);
+  EXPECT_EQ(Panel().Values().insultCount, 1);
   EXPECT_EQ(Entries(Profile()), "caps=0|");
-  EXPECT_EQ(wxWindow::FindFocus(), Panel().CountField());
+  EXPECT_EQ(wxWindow::FindFocus(), Panel().Controls().countField);
 
   // The range check comes after the number is stored, and the callers go on with it. The
   // check box's change is not read while the count fails, so the z-order stays as it was.
   TypeCount("0");
   platform.messages.clear();
-  Toggle(OptionsPanel::kAlwaysOnTop);
+  Toggle(Panel().Controls().alwaysOnTop);
   EXPECT_EQ(platform.messages, (std::vector<std::string>{kRange, kRange}));
   EXPECT_FALSE(window->IsAlwaysOnTop());
   EXPECT_EQ(Entries(Profile()), "caps=0|num=0|");
   long from = 0, to = 0;
-  Panel().CountField()->GetSelection(&from, &to);
+  Panel().Controls().countField->GetSelection(&from, &to);
   EXPECT_EQ(to - from, 1);
 }
 
 TEST_F(OptionsPanelTest, CountFieldRefusesTypedNonDigitsButTakesAPaste) {
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool or no display";
   MainDialog& w = Open();
-  Click(MainDialog::kMore);
+  Click(Main().more);
   w.Raise();
-  wxTextCtrl* field = Panel().CountField();
+  PointAt(&w, wxPoint(2, 2));
+  wxTextCtrl* field = Panel().Controls().countField;
   field->SetFocus();
   field->SetInsertionPointEnd();
   Pump();
-  wxUIActionSimulator keys;
   // Letters and signs typed with Shift are refused like the unshifted ones.
-  keys.Text("A+x!2");
+  PressKeys("shift+a plus x exclam 2");
   ASSERT_TRUE(PumpUntil([&] { return field->GetValue().EndsWith("2"); })) << field->GetValue();
   EXPECT_EQ(field->GetValue().ToStdString(), "12");
   EXPECT_TRUE(platform.messages.empty());
@@ -199,7 +221,7 @@ TEST_F(OptionsPanelTest, CountFieldRefusesTypedNonDigitsButTakesAPaste) {
     wxTheClipboard->SetData(new wxTextDataObject("x"));
   }
   field->SetInsertionPointEnd();
-  keys.Char('v', wxMOD_CONTROL);
+  PressKeys("ctrl+v");
   ASSERT_TRUE(PumpUntil([&] { return !platform.messages.empty(); }));
   EXPECT_EQ(field->GetValue().ToStdString(), "12x");
   EXPECT_EQ(platform.messages, std::vector<std::string>{"Please enter an integer."});
@@ -228,13 +250,13 @@ TEST_F(OptionsPanelTest, ParseCountTextAcceptsOneSignedSixteenBitNumber) {
 TEST_F(OptionsPanelTest, AlwaysOnTopFromASavedOneTakesTwoClicks) {
   WriteProfile("ontop=1\n");
   MainDialog& w = Open();
-  EXPECT_TRUE(Checked(OptionsPanel::kAlwaysOnTop));
+  EXPECT_TRUE(Checked(Panel().Controls().alwaysOnTop));
   EXPECT_FALSE(w.IsAlwaysOnTop());
-  Toggle(OptionsPanel::kAlwaysOnTop);
-  EXPECT_FALSE(Checked(OptionsPanel::kAlwaysOnTop));
+  Toggle(Panel().Controls().alwaysOnTop);
+  EXPECT_FALSE(Checked(Panel().Controls().alwaysOnTop));
   EXPECT_FALSE(w.IsAlwaysOnTop());
   EXPECT_NE(Profile().find("ontop=0"), std::string::npos);
-  Toggle(OptionsPanel::kAlwaysOnTop);
+  Toggle(Panel().Controls().alwaysOnTop);
   EXPECT_TRUE(w.IsAlwaysOnTop());
   EXPECT_NE(Profile().find("ontop=1"), std::string::npos);
 }
@@ -242,7 +264,7 @@ TEST_F(OptionsPanelTest, AlwaysOnTopFromASavedOneTakesTwoClicks) {
 TEST_F(OptionsPanelTest, LevelBringsTheModernTabWithAWarningAndTakesItAway) {
   MainDialog& w = Open();
   const std::string arabian = w.ShownText();
-  Choose(OptionsPanel::kLevelList, 1);
+  Choose(Panel().Controls().levelList, 1);
   EXPECT_EQ(platform.messages, std::vector<std::string>{kWarning});
   ASSERT_EQ(w.StyleTabs()->GetPageCount(), 3u);
   EXPECT_EQ(w.StyleTabs()->GetPageText(2), "Modern");
@@ -252,17 +274,17 @@ TEST_F(OptionsPanelTest, LevelBringsTheModernTabWithAWarningAndTakesItAway) {
   // Removed while another tab is selected: nothing else changes.
   ChooseTab(1);
   const std::string shakespearean = w.ShownText();
-  Choose(OptionsPanel::kLevelList, 0);
+  Choose(Panel().Controls().levelList, 0);
   EXPECT_EQ(w.StyleTabs()->GetPageCount(), 2u);
   EXPECT_EQ(w.StyleTabs()->GetSelection(), 1);
   EXPECT_EQ(w.ShownText(), shakespearean);
   EXPECT_EQ(platform.messages.size(), 1u);
 
   // Removed while selected: back to Arabian's picture, label and current text.
-  Choose(OptionsPanel::kLevelList, 1);
+  Choose(Panel().Controls().levelList, 1);
   ChooseTab(2);
   EXPECT_EQ(w.ShownPicture(), kModernPicture);
-  Choose(OptionsPanel::kLevelList, 0);
+  Choose(Panel().Controls().levelList, 0);
   EXPECT_EQ(w.StyleTabs()->GetPageCount(), 2u);
   EXPECT_EQ(w.StyleTabs()->GetSelection(), 0);
   EXPECT_EQ(w.ShownPicture(), kArabianPicture);
@@ -273,7 +295,7 @@ TEST_F(OptionsPanelTest, RemovingTheSelectedModernTabMakesArabiansFirstText) {
   WriteProfile("level=1\ntab=2\n");
   MainDialog& w = Open();
   ASSERT_EQ(w.StyleTabs()->GetSelection(), 2);
-  Choose(OptionsPanel::kLevelList, 0);
+  Choose(Panel().Controls().levelList, 0);
   EXPECT_EQ(w.StyleTabs()->GetSelection(), 0);
   EXPECT_EQ(w.ShownText().substr(0, 4), "May ");
   EXPECT_EQ(w.Engine().HistorySize(), 1);
@@ -281,29 +303,29 @@ TEST_F(OptionsPanelTest, RemovingTheSelectedModernTabMakesArabiansFirstText) {
 
 TEST_F(OptionsPanelTest, UpDownStepsWithinOneToFiveHundred) {
   Open();
-  UpDownButton* spin = Panel().CountSpin();
-  ASSERT_EQ(spin->Buddy(), Panel().CountField());
+  UpDownButton* spin = Panel().Controls().countSpin;
+  ASSERT_EQ(spin->Buddy(), Panel().Controls().countField);
   TypeCount("499");
   spin->Step(+1);
-  EXPECT_EQ(Panel().CountField()->GetValue(), "500");
+  EXPECT_EQ(Panel().Controls().countField->GetValue(), "500");
   EXPECT_NE(Profile().find("num=500"), std::string::npos);
   std::filesystem::remove(config + "/scornsmith/Scornsmith.ini");
   spin->Step(+1);
-  EXPECT_EQ(Panel().CountField()->GetValue(), "500");
+  EXPECT_EQ(Panel().Controls().countField->GetValue(), "500");
   EXPECT_FALSE(ProfileExists()) << "a step that changes nothing saves nothing";
   TypeCount("1");
   spin->Step(-1);
-  EXPECT_EQ(Panel().CountField()->GetValue(), "1");
+  EXPECT_EQ(Panel().Controls().countField->GetValue(), "1");
   spin->Step(+1);
-  EXPECT_EQ(Panel().CountField()->GetValue(), "2");
+  EXPECT_EQ(Panel().Controls().countField->GetValue(), "2");
 }
 
 TEST_F(OptionsPanelTest, HeldArrowRepeatsUntilReleasedAndEndsWithTheWindow) {
   Open();
-  Click(MainDialog::kMore);
+  Click(Main().more);
   Pump();
-  UpDownButton* spin = Panel().CountSpin();
-  wxTextCtrl* field = Panel().CountField();
+  UpDownButton* spin = Panel().Controls().countSpin;
+  wxTextCtrl* field = Panel().Controls().countField;
   auto mouse = [&](wxEventType type) {
     wxMouseEvent event(type);
     event.SetPosition(wxPoint(1, 1));  // the upper arrow

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "support/recording_platform.h"
-#include "ui/desktop_platform.h"
-#include "ui/wx_text.h"
+#include "ui/controls/wx_text.h"
+#include "ui/platform/desktop_platform.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {

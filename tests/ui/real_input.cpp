@@ -1,8 +1,20 @@
+// Real input through xdotool, on the X server below both toolkits: run straight on Linux, and
+// through a shell of the host system under wine.
 #include "real_input.h"
 
 #include <wx/window.h>
 
+#ifdef _WIN32
+#include <process.h>
+#include <windows.h>
+#else
+#include <sys/wait.h>
+#endif
+
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "window_test.h"
@@ -10,10 +22,41 @@
 namespace scornsmith::testing {
 namespace {
 
+#ifdef _WIN32
+// Runs a command of the Unix system below wine and returns its exit status. wine starts a Unix
+// program without a handle to wait on, so the shell it runs leaves the status in a file.
+int RunOnHost(const std::string& command) {
+  static int runs = 0;
+  const std::string name = "/tmp/scornsmith-input-" + std::to_string(GetCurrentProcessId()) + "-" +
+                           std::to_string(++runs);
+  std::string windowsName = "Z:" + name;
+  std::replace(windowsName.begin(), windowsName.end(), '/', '\\');
+  const std::string script =
+      "\"" + command + "; echo $? >" + name + ".tmp && mv " + name + ".tmp " + name + "\"";
+  if (_spawnl(_P_NOWAIT, "Z:\\bin\\sh", "sh", "-c", script.c_str(), nullptr) == -1) return -1;
+  for (int i = 0; i < 2000; ++i) {
+    std::ifstream status(windowsName);
+    int code = 0;
+    if (status >> code) {
+      status.close();
+      std::remove(windowsName.c_str());
+      return code;
+    }
+    Sleep(5);
+  }
+  return -1;
+}
+#else
+int RunOnHost(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+#endif
+
 // xdotool returns once the X server has the events; the program then reads them.
 void Xdotool(const std::string& arguments) {
   const std::string command = "xdotool " + arguments + " >/dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  EXPECT_EQ(RunOnHost(command), 0) << command;
   Pump();
 }
 
@@ -27,7 +70,9 @@ std::string Screen(wxWindow* control, wxPoint at) {
 }  // namespace
 
 bool RealInputAvailable() {
-  return std::getenv("DISPLAY") && std::system("xdotool getmouselocation >/dev/null 2>&1") == 0;
+  static const bool available =
+      std::getenv("DISPLAY") && RunOnHost("xdotool getmouselocation >/dev/null 2>&1") == 0;
+  return available;
 }
 
 void PointAt(wxWindow* control, wxPoint at) { Xdotool("mousemove " + Screen(control, at)); }

@@ -7,13 +7,18 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstring>
 #include <map>
 #include <vector>
 
 #include "screen_probe.h"
-#include "ui/about_dialog.h"
+#include "ui/controls/images.h"
+#include "ui/layout/layout.h"
+#include "ui/windows/about_dialog.h"
 #include "window_test.h"
 
 namespace scornsmith::testing {
@@ -61,15 +66,24 @@ class RealInputTest : public WindowTest {
     }
   }
 
+  // A control's class and text, for a message.
+  static std::string Describe(wxWindow* control) {
+    if (!control) return "nothing";
+    return wxString(control->GetClassInfo()->GetClassName()).ToStdString() + " \"" +
+           control->GetLabel().ToStdString() + "\"";
+  }
+
   std::map<wxWindow*, int> notices;
 };
 
 TEST_F(RealInputTest, EveryButtonTakesTheMouseBeforeAndAfterTabSwitchesAndMoreLess) {
   MainDialog& w = OpenForInput();
-  // In this order each history button is enabled when its turn comes.
-  const int mainButtons[] = {MainDialog::kAgain, MainDialog::kBack, MainDialog::kForward,
-                             MainDialog::kCopy, MainDialog::kAbout};
-  for (int id : mainButtons) CountNotices(w.Control(id));
+  // In this order each history button is enabled when its turn comes; the history buttons are
+  // those of the page shown.
+  auto buttons = [&] {
+    return std::vector<wxWindow*>{Main().again, Page().back, Page().forward, Main().copy,
+                                  Main().about};
+  };
   struct Phase {
     const char* name;
     std::function<void()> before;
@@ -80,18 +94,18 @@ TEST_F(RealInputTest, EveryButtonTakesTheMouseBeforeAndAfterTabSwitchesAndMoreLe
       {"after switching back", [&] { ClickTab(0); }},
       {"after More and Less",
        [&] {
-         ClickAt(w.Control(MainDialog::kMore));
+         ClickAt(w.Controls().more);
          PumpUntil([&] { return Panel().IsShown(); });
-         ClickAt(w.Control(MainDialog::kMore));
+         ClickAt(w.Controls().more);
          PumpUntil([&] { return !Panel().IsShown(); });
        }},
   };
   for (const Phase& phase : phases) {
     SCOPED_TRACE(phase.name);
     phase.before();
-    for (int id : mainButtons) {
-      SCOPED_TRACE(id);
-      wxWindow* button = w.Control(id);
+    for (wxWindow* button : buttons()) {
+      SCOPED_TRACE(button->GetLabel().ToStdString());
+      if (!notices.count(button)) CountNotices(button);
       const int before = notices[button];
       ClickAt(button);
       EXPECT_TRUE(
@@ -105,33 +119,34 @@ TEST_F(RealInputTest, EveryButtonTakesTheMouseBeforeAndAfterTabSwitchesAndMoreLe
 TEST_F(RealInputTest, EveryControlOfTheOptionsPanelTakesTheMouse) {
   MainDialog& w = OpenForInput();
   ClickTab(1);
-  ClickAt(w.Control(MainDialog::kMore));
+  ClickAt(w.Controls().more);
   ASSERT_TRUE(PumpUntil([&] { return Panel().IsShown(); }));
   Pump();
   struct Case {
-    int id;
+    wxWindow* control;
     std::function<bool()> done;
   };
   const Case cases[] = {
-      {OptionsPanel::kCapitalise, [&] { return Panel().capitalise == 0; }},
-      {OptionsPanel::kAlwaysOnTop, [&] { return w.IsAlwaysOnTop(); }},
-      {OptionsPanel::kSetDefaultTab, [&] { return Profile().find("tab=1") != std::string::npos; }},
-      {OptionsPanel::kToolTips, [&] { return !w.Tooltips().Active(); }},
+      {Panel().Controls().capitalise, [&] { return Panel().Values().capitalise == 0; }},
+      {Panel().Controls().alwaysOnTop, [&] { return w.IsAlwaysOnTop(); }},
+      {Panel().Controls().setDefaultTab,
+       [&] { return Profile().find("tab=1") != std::string::npos; }},
+      {Panel().Controls().toolTips, [&] { return !w.Tooltips().Active(); }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.id);
-    ClickAt(Panel().Control(c.id));
+    SCOPED_TRACE(c.control->GetLabel().ToStdString());
+    ClickAt(c.control);
     EXPECT_TRUE(PumpUntil([&] {
       Panel().UpdateData(true);
       return c.done();
     }));
   }
   // The upper half of the arrows counts up.
-  UpDownButton* arrows = Panel().CountSpin();
+  UpDownButton* arrows = Panel().Controls().countSpin;
   ClickAt(arrows, wxPoint(arrows->GetClientSize().x / 2, 3));
-  EXPECT_TRUE(PumpUntil([&] { return Panel().CountField()->GetValue() == "2"; }));
+  EXPECT_TRUE(PumpUntil([&] { return Panel().Controls().countField->GetValue() == "2"; }));
   // The level list opens under the click and takes its entry from the keyboard.
-  ClickAt(Panel().LevelList());
+  ClickAt(Panel().Controls().levelList);
   Pump();
   PressKeys("Down Return");
   EXPECT_TRUE(PumpUntil([&] { return w.StyleTabs()->GetPageCount() == 3; }));
@@ -141,7 +156,7 @@ TEST_F(RealInputTest, EveryControlOfTheOptionsPanelTakesTheMouse) {
 TEST_F(RealInputTest, TextBoxSelectsByDraggingAndScrollsByTheWheelAfterATabSwitch) {
   MainDialog& w = OpenForInput();
   TypeCount("40");
-  Click(MainDialog::kAgain);
+  Click(Main().again);
   ClickTab(1);
   ClickTab(0);
   wxTextCtrl* box = w.OutputBox();
@@ -155,9 +170,9 @@ TEST_F(RealInputTest, TextBoxSelectsByDraggingAndScrollsByTheWheelAfterATabSwitc
 
 TEST_F(RealInputTest, HoveringShowsTheTooltipOfTheControlUnderThePointer) {
   MainDialog& w = OpenForInput();
-  Click(MainDialog::kAgain);
+  Click(Main().again);
   ClickTab(1);
-  ClickAt(w.Control(MainDialog::kMore));
+  ClickAt(w.Controls().more);
   ASSERT_TRUE(PumpUntil([&] { return Panel().IsShown(); }));
   struct Case {
     wxWindow* control;
@@ -165,29 +180,25 @@ TEST_F(RealInputTest, HoveringShowsTheTooltipOfTheControlUnderThePointer) {
     const char* tip;
   };
   const Case cases[] = {
-      {w.Control(MainDialog::kAbout), wxDefaultPosition,
-       "About Scornsmith.  Also feedback and web page info"},
-      {w.Control(MainDialog::kAgain), wxDefaultPosition, "Generate the insult(s)"},
-      {w.Control(MainDialog::kCopy), wxDefaultPosition, "Copy to the clipboard as text"},
-      {w.Control(MainDialog::kPicture), wxDefaultPosition, "A picture"},
-      {w.Control(MainDialog::kLabel), wxDefaultPosition, "Number of combinations available"},
-      {w.Control(MainDialog::kBack), wxDefaultPosition, "Undo"},
-      {w.Control(MainDialog::kForward), wxDefaultPosition, "Redo"},
+      {w.Controls().about, wxDefaultPosition, "About Scornsmith.  Also feedback and web page info"},
+      {w.Controls().again, wxDefaultPosition, "Generate the insult(s)"},
+      {w.Controls().copy, wxDefaultPosition, "Copy to the clipboard as text"},
+      {w.Controls().picture, wxDefaultPosition, "A picture"},
+      {w.Page().label, wxDefaultPosition, "Number of combinations available"},
+      {w.Page().back, wxDefaultPosition, "Undo"},
+      {w.Page().forward, wxDefaultPosition, "Redo"},
       {w.StyleTabs(), TabPoint(0), "Select a style"},
-      {w.Control(MainDialog::kMore), wxDefaultPosition, "Call up the options tab"},
+      {w.Controls().more, wxDefaultPosition, "Call up the options tab"},
       {w.OutputBox(), wxDefaultPosition, ""},
-      {Panel().Control(OptionsPanel::kCountField), wxPoint(6, 6),
-       "Number of insults to generate each time"},
-      {Panel().Control(OptionsPanel::kCountSpin), wxDefaultPosition,
-       "Number of insults to generate each time"},
-      {Panel().Control(OptionsPanel::kCapitalise), wxDefaultPosition,
+      {Panel().Controls().countField, wxPoint(6, 6), "Number of insults to generate each time"},
+      {Panel().Controls().countSpin, wxDefaultPosition, "Number of insults to generate each time"},
+      {Panel().Controls().capitalise, wxDefaultPosition,
        "Capitalise the initial word of each insult"},
-      {Panel().Control(OptionsPanel::kAlwaysOnTop), wxDefaultPosition, "Window is always on top"},
-      {Panel().Control(OptionsPanel::kLevelList), wxDefaultPosition,
-       "Offensiveness level (see docs)"},
-      {Panel().Control(OptionsPanel::kSetDefaultTab), wxDefaultPosition,
+      {Panel().Controls().alwaysOnTop, wxDefaultPosition, "Window is always on top"},
+      {Panel().Controls().levelList, wxDefaultPosition, "Offensiveness level (see docs)"},
+      {Panel().Controls().setDefaultTab, wxDefaultPosition,
        "Set the current tab to be the default"},
-      {Panel().Control(OptionsPanel::kToolTips), wxDefaultPosition, "Turn ToolTips on and off"},
+      {Panel().Controls().toolTips, wxDefaultPosition, "Turn ToolTips on and off"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tip);
@@ -205,45 +216,133 @@ TEST_F(RealInputTest, HoveringShowsTheTooltipOfTheControlUnderThePointer) {
   }
 }
 
-TEST_F(RealInputTest, TabWalksTheTemplateOrderWithNoInvisibleStop) {
-  MainDialog& w = OpenForInput();
-  Click(MainDialog::kAgain);
-  Click(MainDialog::kAgain);
-  Click(MainDialog::kBack);  // both history buttons enabled
-  Click(MainDialog::kMore);
-  ASSERT_TRUE(PumpUntil([&] { return Panel().IsShown(); }));
-  w.Control(MainDialog::kAbout)->SetFocus();
-  Pump();
-  const std::vector<wxWindow*> forward = {
-      w.Control(MainDialog::kAgain),
-      w.Control(MainDialog::kCopy),
-      w.OutputBox(),
-      w.Control(MainDialog::kBack),
-      w.Control(MainDialog::kForward),
-      w.StyleTabs(),
-      w.Control(MainDialog::kMore),
-      Panel().Control(OptionsPanel::kCountField),
-      Panel().Control(OptionsPanel::kCapitalise),
-      Panel().Control(OptionsPanel::kAlwaysOnTop),
-      Panel().Control(OptionsPanel::kLevelList),
-      Panel().Control(OptionsPanel::kSetDefaultTab),
-      Panel().Control(OptionsPanel::kToolTips),
-      w.Control(MainDialog::kAbout),
+// Whatever tab the window starts on, its page shows its own text box, label and history buttons
+// inside the tab control, and they answer the mouse.
+TEST_F(RealInputTest, EachStartingTabShowsItsPageControlsWorking) {
+  struct Case {
+    int tab;
+    const char* lead;
+    const char* label;
   };
-  auto focusedControl = [&]() -> wxWindow* {
-    for (wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent()) {
-      if (std::find(forward.begin(), forward.end(), focus) != forward.end()) return focus;
+  const Case cases[] = {{0, "May", "99,999 combinations available"},
+                        {1, "Thou", "999 combinations available"},
+                        {2, "You", "1,000 combinations available"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    WriteProfile("level=1\ntab=" + std::to_string(c.tab) + "\n");
+    MainDialog& w = OpenForInput();
+    ASSERT_EQ(w.StyleTabs()->GetSelection(), c.tab);
+    const MainDialog::StylePage& page = Page();
+    const wxRect tabs = w.StyleTabs()->GetScreenRect();
+    for (wxWindow* control :
+         std::vector<wxWindow*>{page.output, page.label, page.back, page.forward}) {
+      SCOPED_TRACE(Describe(control));
+      EXPECT_TRUE(control->IsShownOnScreen());
+      EXPECT_TRUE(tabs.Contains(control->GetScreenRect())) << "inside the tab control";
+      EXPECT_EQ(wxFindWindowAtPoint(control->GetScreenRect().GetPosition() + wxPoint(3, 3)),
+                control)
+          << "on top, where a click lands";
     }
-    return wxWindow::FindFocus();
-  };
-  for (wxWindow* expected : forward) {
-    PressKeys("Tab");
-    EXPECT_TRUE(PumpUntil([&] { return focusedControl() == expected; }))
-        << "expected " << expected->GetId() << ", focus on "
-        << (focusedControl() ? focusedControl()->GetId() : 0);
+    EXPECT_EQ(page.label->GetLabel().ToStdString(), c.label);
+    EXPECT_EQ(w.ShownText().substr(0, std::strlen(c.lead)), c.lead);
+    EXPECT_FALSE(page.output->GetValue().empty());
+    const std::string first = w.ShownText();
+    ClickAt(Main().again);
+    ASSERT_TRUE(PumpUntil([&] { return page.back->IsEnabled(); }));
+    const std::string second = w.ShownText();
+    ClickAt(page.back);
+    EXPECT_TRUE(PumpUntil([&] { return w.ShownText() == first; }));
+    ClickAt(page.forward);
+    EXPECT_TRUE(PumpUntil([&] { return w.ShownText() == second; }));
+    EXPECT_EQ(page.output->GetValue().ToStdString().substr(0, second.size() - 2),
+              second.substr(0, second.size() - 2));
+    Close();
   }
-  PressKeys("shift+Tab");
-  EXPECT_TRUE(PumpUntil([&] { return focusedControl() == forward[forward.size() - 2]; }));
+}
+
+// The picture stands at its own size, centred where the layout puts it, after every switch.
+TEST_F(RealInputTest, PictureKeepsItsOwnSizeAndPlaceAfterEveryTabSwitch) {
+  WriteProfile("level=1\n");
+  MainDialog& w = OpenForInput();
+  wxStaticBitmap* picture = Main().picture;
+  const wxRect box = layout::ToPixels(w, layout::kPicture);
+  const int picturesOfTabs[] = {kArabianPicture, kShakespeareanPicture, kModernPicture};
+  for (int tab : {1, 2, 0, 2, 1, 0}) {
+    SCOPED_TRACE(tab);
+    ClickTab(tab);
+    ASSERT_EQ(w.ShownPicture(), picturesOfTabs[tab]);
+    const wxSize own = ProgramImage(picturesOfTabs[tab]).GetPreferredLogicalSizeFor(picture);
+    EXPECT_TRUE(PumpUntil([&] { return picture->GetSize() == own; }))
+        << picture->GetSize().x << "x" << picture->GetSize().y;
+    const wxPoint centre = picture->GetRect().GetPosition() + own / 2;
+    const wxPoint boxCentre = box.GetPosition() + box.GetSize() / 2;
+    EXPECT_LE(std::abs(centre.x - boxCentre.x), 1);
+    EXPECT_LE(std::abs(centre.y - boxCentre.y), 1);
+    EXPECT_EQ(picture->GetBitmap().GetSize(), own);
+  }
+}
+
+// Tab walks the controls in the order they were made, each page's after the tab strip that shows
+// it, the panel's while it is unfolded; Shift+Tab walks back. The history buttons of the page shown
+// are enabled, so that each is a stop.
+TEST_F(RealInputTest, TabWalksTheCreationOrderFoldedUnfoldedAndAfterATabSwitch) {
+  MainDialog& w = OpenForInput();
+  auto enableHistory = [&] {
+    Click(Main().again);
+    Click(Main().again);
+    Click(Page().back);
+  };
+  auto walk = [&](bool unfolded) {
+    std::vector<wxWindow*> order = {Main().again, Main().copy,    w.StyleTabs(), Page().output,
+                                    Page().back,  Page().forward, Main().more};
+    if (unfolded) {
+      const OptionsPanel::PanelControls& c = Panel().Controls();
+      order.insert(order.end(), {c.countField, c.capitalise, c.alwaysOnTop, c.levelList,
+                                 c.setDefaultTab, c.toolTips});
+    }
+    order.push_back(Main().about);
+    return order;
+  };
+  struct Phase {
+    const char* name;
+    std::function<void()> before;
+    bool unfolded;
+  };
+  const Phase phases[] = {
+      {"folded", enableHistory, false},
+      {"unfolded",
+       [&] {
+         ClickAt(Main().more);
+         PumpUntil([&] { return Panel().IsShown(); });
+       },
+       true},
+      {"after a tab switch",
+       [&] {
+         ClickTab(1);
+         enableHistory();
+       },
+       true},
+      {"folded again after the switch",
+       [&] {
+         ClickAt(Main().more);
+         PumpUntil([&] { return !Panel().IsShown(); });
+       },
+       false},
+  };
+  for (const Phase& phase : phases) {
+    SCOPED_TRACE(phase.name);
+    phase.before();
+    const std::vector<wxWindow*> order = walk(phase.unfolded);
+    Main().about->SetFocus();
+    Pump();
+    for (wxWindow* expected : order) {
+      PressKeys("Tab");
+      EXPECT_TRUE(PumpUntil([&] { return HoldingFocus(w, order) == expected; }))
+          << "expected " << Describe(expected) << ", focus on " << Describe(HoldingFocus(w, order));
+    }
+    PressKeys("shift+Tab");
+    EXPECT_TRUE(PumpUntil([&] { return HoldingFocus(w, order) == order[order.size() - 2]; }));
+  }
 }
 
 TEST_F(RealInputTest, TheAboutTextIsATabStopAndScrollsByKeyboardToItsEnd) {

@@ -20,6 +20,10 @@ struct ShownLines {
 };
 ShownLines LinesShown(wxTextCtrl& box);
 
+// The control of candidates that holds the keyboard focus of window, itself or in a part of it
+// (a drop-down list's button, which wx does not report); null when none does.
+wxWindow* HoldingFocus(wxWindow& window, const std::vector<wxWindow*>& candidates);
+
 // One object of the accessibility tree, as a screen reader gets it.
 struct AccessibleNode {
   int depth = 0;

@@ -80,6 +80,21 @@ std::string FocusedObject(wxWindow& window) {
   return std::string(atk_role_get_name(atk_object_get_role(object))) + " " + Described(object);
 }
 
+wxWindow* HoldingFocus(wxWindow& window, const std::vector<wxWindow*>& candidates) {
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window.GetHandle()));
+  if (!focus || !gtk_widget_has_focus(focus)) return nullptr;
+  // The innermost candidate: a page's control before the tab control holding the page.
+  wxWindow* found = nullptr;
+  for (wxWindow* candidate : candidates) {
+    auto* widget = static_cast<GtkWidget*>(candidate->GetHandle());
+    const bool holds = focus == widget || gtk_widget_is_ancestor(focus, widget);
+    if (holds &&
+        (!found || gtk_widget_is_ancestor(widget, static_cast<GtkWidget*>(found->GetHandle()))))
+      found = candidate;
+  }
+  return found;
+}
+
 std::string ShownTooltip() {
   std::string text;
   GList* windows = gtk_window_list_toplevels();

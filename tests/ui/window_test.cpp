@@ -15,7 +15,7 @@
 
 #include "data/insult_data.h"
 #include "settings/profile_settings.h"
-#include "ui/dialog_template.h"
+#include "support/platform.h"
 
 namespace scornsmith::testing {
 
@@ -42,11 +42,11 @@ WindowTest::WindowTest() {
   config = root / "config";
   fs::create_directories(work);
   fs::create_directories(config);
-  if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
+  if (const char* old = std::getenv(kConfigurationVariable)) {
     hadConfig = true;
     previousConfig = old;
   }
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  SetEnvironment(kConfigurationVariable, config);
   inWork = std::make_unique<CurrentDirectory>(work);
   scope = std::make_unique<PlatformScope>(platform);
 }
@@ -55,11 +55,7 @@ WindowTest::~WindowTest() {
   Close();
   scope.reset();
   inWork.reset();
-  if (hadConfig) {
-    setenv("XDG_CONFIG_HOME", previousConfig.c_str(), 1);
-  } else {
-    unsetenv("XDG_CONFIG_HOME");
-  }
+  SetEnvironment(kConfigurationVariable, hadConfig ? previousConfig.c_str() : nullptr);
 }
 
 void WindowTest::WriteDataFile(const ListSizes& sizes) {
@@ -102,38 +98,26 @@ void WindowTest::Close() {
   Pump();
 }
 
-wxWindow* WindowTest::Control(int id) {
-  if (wxWindow* found = window->FindWindow(id)) return found;
-  // The options panel builds its controls when first shown, or when one is asked for.
-  const std::vector<ControlTemplate>& panel = BuiltInTemplate(103).controls;
-  if (std::any_of(panel.begin(), panel.end(), [id](const auto& c) { return c.id == id; })) {
-    return window->Options().Control(id);
-  }
-  ADD_FAILURE() << "no control " << id;
-  return nullptr;
+void WindowTest::Click(wxWindow* button) {
+  ASSERT_NE(button, nullptr);
+  wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+  event.SetEventObject(button);
+  button->ProcessWindowEvent(event);
 }
 
-void WindowTest::Click(int id) {
-  wxCommandEvent event(wxEVT_BUTTON, id);
-  event.SetEventObject(Control(id));
-  Control(id)->ProcessWindowEvent(event);
-}
-
-void WindowTest::Toggle(int id) {
-  auto* box = dynamic_cast<wxCheckBox*>(Control(id));
+void WindowTest::Toggle(wxCheckBox* box) {
   ASSERT_NE(box, nullptr);
   box->SetValue(!box->GetValue());
-  wxCommandEvent event(wxEVT_CHECKBOX, id);
+  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
   event.SetEventObject(box);
   event.SetInt(box->GetValue() ? 1 : 0);
   box->ProcessWindowEvent(event);
 }
 
-void WindowTest::Choose(int id, int index) {
-  auto* list = dynamic_cast<wxChoice*>(Control(id));
+void WindowTest::Choose(wxChoice* list, int index) {
   ASSERT_NE(list, nullptr);
   list->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, id);
+  wxCommandEvent event(wxEVT_CHOICE, list->GetId());
   event.SetEventObject(list);
   event.SetInt(index);
   list->ProcessWindowEvent(event);
@@ -146,7 +130,7 @@ void WindowTest::ChooseTab(int index) {
 
 void WindowTest::TypeCount(const std::string& text) {
   // SetValue replaces the text and sends one change notice, as one keystroke does.
-  Panel().CountField()->SetValue(wxString::FromUTF8(text));
+  Panel().Controls().countField->SetValue(wxString::FromUTF8(text));
 }
 
 }  // namespace scornsmith::testing

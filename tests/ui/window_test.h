@@ -4,6 +4,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
 
 #include <array>
 #include <chrono>
@@ -13,7 +18,7 @@
 
 #include "support/recording_platform.h"
 #include "support/temp_dir.h"
-#include "ui/main_dialog.h"
+#include "ui/windows/main_dialog.h"
 
 namespace scornsmith::testing {
 
@@ -49,14 +54,16 @@ class WindowTest : public ::testing::Test {
 
   // What a user's action sends: a click, a check box toggled, a list entry or tab chosen, the
   // count field's text replaced (one change).
-  void Click(int id);
-  void Toggle(int id);
-  void Choose(int id, int index);
+  void Click(wxWindow* button);
+  void Toggle(wxCheckBox* box);
+  void Choose(wxChoice* list, int index);
   void ChooseTab(int index);
   void TypeCount(const std::string& text);
 
-  OptionsPanel& Panel() { return window->Options(); }
-  wxWindow* Control(int id);
+  OptionsPanel& Panel() { return window->Panel(); }
+  // The main window's own controls, and the selected tab's page with its controls.
+  const MainDialog::WindowControls& Main() const { return window->Controls(); }
+  const MainDialog::StylePage& Page() const { return window->Page(); }
 
   TempDir root;
   std::string work;

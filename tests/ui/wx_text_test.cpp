@@ -1,11 +1,11 @@
 // The text box's form of a shown text.
-#include "ui/wx_text.h"
+#include "ui/controls/wx_text.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
-#include "ui/native_controls.h"
+#include "ui/platform/native_controls.h"
 
 namespace scornsmith::testing {
 namespace {

@@ -1,6 +1,6 @@
 // The names and roles a Windows screen reader gets for the controls the program names, asked
 // as a screen reader asks: the window's accessible object through oleacc (MSAA).
-#include "ui/accessibility.h"
+#include "ui/platform/accessibility.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>

@@ -51,8 +51,17 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
 windows_program=$("$wine_run" winepath.exe -w "$program" | tr -d '\r')
-(cd "$run_dir" && exec "$wine_run" explorer /desktop=scornsmith-test,1000x740 "$windows_program") &
-program_pid=$!
+start_program() {
+  (cd "$run_dir" && exec "$wine_run" explorer /desktop=scornsmith-test,1000x740 "$windows_program") &
+  program_pid=$!
+}
+stop_program() {
+  kill "$program_pid" 2>/dev/null
+  wineserver -k 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=
+}
+start_program
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true; }
 shot() { import -window root "$shots/$1.png"; }
@@ -63,14 +72,28 @@ copied() {
   clipboard
 }
 
-# Ready when the first text can be copied: the default tab is Arabian, whose insults start "May".
-first=
-for _ in $(seq 60); do
-  sleep 1
-  first=$(copied)
-  [[ $first == May* ]] && break
-done
-[[ $first == May* ]] || fail "no first insult copied (got '$first')"
+# The same by a click on the button: with the focus on a page's button, wine gives the window's
+# Alt shortcuts to the page alone.
+clicked_copy() {
+  xdotool mousemove 671 463 click 1
+  sleep 0.7
+  clipboard
+}
+
+# Waits until the first text can be copied and prints it; it starts with the lead word $1.
+first_text() {
+  local text=
+  for _ in $(seq 60); do
+    sleep 1
+    text=$(copied)
+    [[ $text == "$1"* ]] && break
+  done
+  [[ $text == "$1"* ]] || fail "no first insult copied (got '$text')"
+  echo "$text"
+}
+
+# The default tab is Arabian, whose insults start "May".
+first=$(first_text May)
 shot main-window
 
 xdotool key alt+a
@@ -134,4 +157,26 @@ address=(null)"
 shot after-mail
 xdotool key Return
 sleep 0.7
+
+# Started on each other saved tab, the page shows its own "<" and ">" and they step through its
+# history under the mouse.
+stop_program
+for start in "1 Thou" "2 You"; do
+  read -r tab lead <<<"$start"
+  printf '[settings]\r\nlevel=1\r\ntab=%s\r\n' "$tab" >"$profile"
+  start_program
+  one=$(first_text "$lead")
+  shot "start-tab$tab"
+  xdotool key alt+a
+  sleep 0.7
+  two=$(copied)
+  [[ $two == "$lead"* && $two != "$one" ]] || fail "tab $tab: Again gave '$two'"
+  xdotool mousemove 295 416 click 1
+  sleep 0.7
+  [[ $(clicked_copy) == "$one" ]] || fail "tab $tab: \"<\" did not step back on the page started on"
+  xdotool mousemove 573 416 click 1
+  sleep 0.7
+  [[ $(clicked_copy) == "$two" ]] || fail "tab $tab: \">\" did not step forward on the page started on"
+  stop_program
+done
 echo "window test passed; screenshots in $shots"

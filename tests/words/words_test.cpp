@@ -398,45 +398,43 @@ class WordListsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     FileException error;
-    loaded_ = data_.Load(&error);
-    if (!loaded_) loadError_ = error.GetErrorMessage();
-    blocked_ = LoadBlockedWords();
+    loaded = data.Load(&error);
+    if (!loaded) loadError = error.GetErrorMessage();
+    blocked = LoadBlockedWords();
   }
   void SetUp() override {
-    ASSERT_TRUE(loaded_) << loadError_;
-    ASSERT_GT(blocked_.size(), 100u) << "the blocked words did not load from " << kBlockedWordsFile;
+    ASSERT_TRUE(loaded) << loadError;
+    ASSERT_GT(blocked.size(), 100u) << "the blocked words did not load from " << kBlockedWordsFile;
   }
 
-  inline static InsultData data_{kDataFile};
-  inline static bool loaded_ = false;
-  inline static std::string loadError_;
-  inline static std::vector<BlockedWord> blocked_;
+  inline static InsultData data{kDataFile};
+  inline static bool loaded = false;
+  inline static std::string loadError;
+  inline static std::vector<BlockedWord> blocked;
 };
 
 TEST_F(WordListsTest, EveryStyleHasItsListsInTheCurrentFormat) {
-  EXPECT_TRUE(data_.IsCurrentVersion());
-  EXPECT_THAT(CheckSizes(data_), IsEmpty());
+  EXPECT_TRUE(data.IsCurrentVersion());
+  EXPECT_THAT(CheckSizes(data), IsEmpty());
 }
 
-TEST_F(WordListsTest, EntriesAreCleanText) { EXPECT_THAT(CheckEntries(data_), IsEmpty()); }
+TEST_F(WordListsTest, EntriesAreCleanText) { EXPECT_THAT(CheckEntries(data), IsEmpty()); }
 
-TEST_F(WordListsTest, EveryCombinationIsGrammatical) {
-  EXPECT_THAT(CheckGrammar(data_), IsEmpty());
-}
+TEST_F(WordListsTest, EveryCombinationIsGrammatical) { EXPECT_THAT(CheckGrammar(data), IsEmpty()); }
 
 TEST_F(WordListsTest, NoEntryHoldsABlockedWord) {
-  EXPECT_THAT(CheckBlockedWords(data_, blocked_), IsEmpty());
+  EXPECT_THAT(CheckBlockedWords(data, blocked), IsEmpty());
 }
 
 // The checks above pass only if they can fail: each fault planted into the real lists is found.
 TEST_F(WordListsTest, FindsEachPlantedFault) {
-  const BlockedWord& firstBlocked = blocked_.front();
+  const BlockedWord& firstBlocked = blocked.front();
   std::string blockedEntry;
   for (const std::string& word : firstBlocked.words) {
     blockedEntry += (blockedEntry.empty() ? "" : " ") + word;
   }
-  const std::string sharedEntry = "your " + data_.GetList(9).front();
-  const std::string derivedEntry = data_.GetList(2).front() + "ish";
+  const std::string sharedEntry = "your " + data.GetList(9).front();
+  const std::string derivedEntry = data.GetList(2).front() + "ish";
   struct Case {
     const char* name;
     ListKey key;
@@ -485,12 +483,12 @@ TEST_F(WordListsTest, FindsEachPlantedFault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     InsultData planted;
-    for (ListKey key : data_.Keys()) planted.SetList(key, data_.GetList(key));
-    WordList list = data_.GetList(c.key);
+    for (ListKey key : data.Keys()) planted.SetList(key, data.GetList(key));
+    WordList list = data.GetList(c.key);
     if (c.keep < list.size()) list.resize(c.keep);
     list.insert(list.end(), c.add.begin(), c.add.end());
     planted.SetList(c.key, list);
-    EXPECT_THAT(FindProblems(planted, blocked_), Contains(HasSubstr(c.expected)));
+    EXPECT_THAT(FindProblems(planted, blocked), Contains(HasSubstr(c.expected)));
   }
 }
 

@@ -1,0 +1,19 @@
+// The platform of a real desktop session, over wxWidgets (and the desktop launch helpers).
+#pragma once
+
+#include "ui/platform/platform.h"
+
+namespace scornsmith {
+
+class DesktopPlatform : public Platform {
+ public:
+  void ShowMessage(wxWindow* parent, const std::string& text) override;
+  bool SetClipboardText(const std::string& text) override;
+  bool OpenWithDefaultHandler(const std::string& target) override;
+  MailResult SendMail(const std::string& recipient, const std::string& subject, const char* body,
+                      bool interactive) override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+};
+
+}  // namespace scornsmith

@@ -1,0 +1,47 @@
+// What the windows need of the toolkit's native controls beyond wxWidgets' portable calls. One
+// implementation per toolkit, chosen by the build: native_controls_gtk.cpp, and
+// native_controls_win32.cpp for Windows.
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <string_view>
+
+class wxCheckBox;
+class wxNotebook;
+class wxStaticBox;
+class wxTextCtrl;
+class wxWindow;
+
+namespace scornsmith {
+
+// Puts a shown text (Windows-1252, CR LF line breaks) into a multi-line box in its DisplayText
+// form, as ChangeValue does: no text event, the box not marked modified, the insertion point at
+// the start. It takes one pass from the text to the toolkit's own string.
+void ShowInTextBox(wxTextCtrl& box, std::string_view text);
+
+// Scrolls a multi-line box, now showing its first line, down by its number of displayed lines
+// minus keep: a wrapped line counts once for every line it takes on the screen, and the empty
+// line after a final line break counts as one. The first shown line then starts at the top
+// edge. Where the box has not been laid out yet, this happens once it is.
+void ScrollToLastLines(wxTextCtrl& box, int keep);
+
+// Keeps a multi-line box's scroll bar on the screen, so that a text longer than the box says so;
+// GTK otherwise shows it only while the pointer moves over the box.
+void KeepScrollBarShown(wxTextCtrl& box);
+
+// A check box with its text on the left of the box, one control as a Windows check box is:
+// the text is the box's name, and a click on it toggles the box.
+wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text, const wxPoint& pos,
+                                 const wxSize& size);
+
+// Where the group box's children stand, relative to its corner: GTK puts them in an area below
+// the box's label and inside its frame, Windows relative to the corner itself.
+wxPoint GroupBoxOrigin(const wxStaticBox& box);
+
+// Shows the tab control's tooltip over its tab strip only, not over the controls on its pages
+// that have none of their own (the text box).
+void ConfineTooltipToTabStrip(wxNotebook& tabs);
+
+}  // namespace scornsmith

@@ -1,0 +1,188 @@
+// The About box: its controls made from the layout table, its texts, and its three buttons.
+#include "ui/windows/about_dialog.h"
+
+#include <wx/button.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "data/code_page.h"
+#include "scornsmith/build_config.h"
+#include "ui/controls/read_only_text.h"
+#include "ui/controls/wx_text.h"
+#include "ui/layout/layout.h"
+#include "ui/platform/accessibility.h"
+#include "ui/platform/feedback.h"
+#include "ui/platform/native_controls.h"
+#include "ui/platform/platform.h"
+
+namespace scornsmith {
+namespace {
+
+using layout::Fit;
+
+constexpr int kNameAndVersionId = 1200;
+constexpr int kIconId = 1201;
+constexpr int kTextId = 1203;
+constexpr int kReadDocumentationId = 1000;
+constexpr int kVisitWebsiteId = 1219;
+constexpr int kMailAuthorId = 1220;
+
+using DocumentationCandidates = std::array<std::string, 4>;
+
+// The current folder in the program's code page, for a message.
+std::string CurrentFolderText() {
+  std::error_code error;
+  const std::u8string utf8 = std::filesystem::current_path(error).u8string();
+  const std::string bytes(utf8.begin(), utf8.end());
+  return Utf8ToCp1252(bytes).value_or(bytes);
+}
+
+// Why none of the candidates opened, for the user: the first that is there and why it did not
+// open, or, when none is there, where they were looked for.
+std::string DocumentationFailure(const DocumentationCandidates& candidates) {
+  namespace fs = std::filesystem;
+  for (const std::string& file : candidates) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (!fs::exists(status)) continue;
+    std::string why = "no program is set up to open files of its type.";
+    if (!fs::is_regular_file(status)) {
+      why = "it is not a file.";
+    } else if (std::FILE* stream = std::fopen(file.c_str(), "rb")) {
+      std::fclose(stream);
+    } else {
+      why = "it cannot be read (" + std::generic_category().message(errno) + ").";
+    }
+    std::string message = "Unable to open the documentation file ";
+    message += file;
+    message += ":\n";
+    message += why;
+    return message;
+  }
+  return std::string(kNoDocumentationMessage) + ".\n\nNone of " + candidates[0] + ", " +
+         candidates[1] + ", " + candidates[2] + " and " + candidates[3] + " is in the folder\n" +
+         CurrentFolderText();
+}
+
+}  // namespace
+
+const std::string noticeText =
+    std::string("\r\n\r\n") + build::kLicense +
+    " Its authors answer for no damage it may cause, wounded pride included.\r\n"
+    "\r\n"
+    "The insults are meant in fun. Their words come from the data file insultdata.dat, which "
+    "you can replace with word lists of your own; the documentation tells how.";
+
+AboutDialog::AboutDialog(const std::string& name, const std::string& version,
+                         const std::string& description, const wxBitmapBundle& icon,
+                         wxWindow* parent)
+    : icon(icon), text(description + noticeText), name(name), version(version) {
+  // A modal frame with caption and window menu; the caption is set when the box opens.
+  Create(parent, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU);
+  SetClientSize(layout::ToPixels(*this, layout::kAboutBox));
+  // Made in tab order: OK, the text, then the three ways out of the program.
+  auto* ok = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  layout::Place(*ok, layout::kOkButton, Fit::textCentred);
+  ok->SetDefault();
+  const long centred = wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL;
+  auto* nameAndVersion = new wxStaticText(this, kNameAndVersionId, wxString(), wxDefaultPosition,
+                                          wxDefaultSize, centred);
+  layout::Place(*nameAndVersion, layout::kNameAndVersion, Fit::textCentred);
+  auto* copyright = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(build::kCopyright),
+                                     wxDefaultPosition, wxDefaultSize, centred);
+  layout::Place(*copyright, layout::kCopyrightLine, Fit::textCentred);
+  auto* textBox = new ReadOnlyText(this);
+  textBox->SetId(kTextId);
+  layout::Place(*textBox, layout::kDescription, Fit::asBoxed);
+  KeepScrollBarShown(*textBox);
+  auto* iconControl = new wxStaticBitmap(this, kIconId, wxBitmapBundle());
+  layout::Place(*iconControl, layout::kIcon, Fit::asBoxed);
+  const struct {
+    int id;
+    const char* text;
+    layout::Box box;
+  } buttons[] = {
+      {kVisitWebsiteId, "Visit the website", layout::kVisitWebsiteButton},
+      {kMailAuthorId, "Mail the author", layout::kMailAuthorButton},
+      {kReadDocumentationId, "Read the documentation", layout::kReadDocumentationButton}};
+  for (const auto& b : buttons) {
+    auto* button =
+        new wxButton(this, b.id, b.text, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    layout::Place(*button, b.box, Fit::textCentred);
+  }
+  // What a screen reader is told beyond the texts: the labels name no control.
+  SetLabelOfNothing(*nameAndVersion);
+  SetLabelOfNothing(*copyright);
+  SetAccessibleName(*textBox, "Description");
+  SetAccessibleName(*iconControl, "Scornsmith icon");
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    event.Skip();  // the base dialog's own initialisation runs as well
+    OnInitDialog();
+  });
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnMailAuthor(); }, kMailAuthorId);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnVisitWebsite(); }, kVisitWebsiteId);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnReadDocumentation(); }, kReadDocumentationId);
+  // Without a Cancel button wx would turn Escape and the close box into "OK".
+  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { EndDialog(wxID_CANCEL); });
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers()) {
+      EndDialog(wxID_CANCEL);
+    } else {
+      event.Skip();
+    }
+  });
+  CentreOnParent();
+}
+
+void AboutDialog::OnInitDialog() {
+  const std::string nameAndVersion = name + " " + version;
+  SetTitle(ToWx("About " + nameAndVersion));
+  if (auto* label = wxDynamicCast(FindWindow(kNameAndVersionId), wxStaticText)) {
+    // Shown as it is: an ampersand in the name is no mnemonic.
+    label->SetLabelText(ToWx(nameAndVersion));
+  }
+  if (auto* box = wxDynamicCast(FindWindow(kTextId), wxTextCtrl)) {
+    box->ChangeValue(DisplayText(text));
+  }
+  if (icon.IsOk()) {
+    if (auto* picture = wxDynamicCast(FindWindow(kIconId), wxStaticBitmap)) {
+      picture->SetBitmap(icon);
+    }
+  }
+  if (wxWindow* ok = FindWindow(wxID_OK)) ok->SetFocus();
+}
+
+void AboutDialog::OnMailAuthor() { MailFeedback(name, version, this); }
+
+void AboutDialog::OnVisitWebsite() { ShellOpen(build::kWebPageAddress, false); }
+
+void AboutDialog::OnReadDocumentation() { ReadDocumentation(name, this); }
+
+void ReadDocumentation(const std::string& name, wxWindow* parent) {
+  const DocumentationCandidates candidates = {name + ".html", "ReadMe.html", "ReadMe.htm",
+                                              "ReadMe.txt"};
+  // any_of stops at the first candidate that opens.
+  const bool opened = std::any_of(candidates.begin(), candidates.end(),
+                                  [](const std::string& file) { return ShellOpen(file, false); });
+  if (!opened) CurrentPlatform().ShowMessage(parent, DocumentationFailure(candidates));
+}
+
+int ShowAbout(const std::string& name, const std::string& version, const std::string& description,
+              const wxBitmapBundle& icon, wxWindow* parent) {
+  AboutDialog box(name, version, description, icon, parent);
+  return box.ShowModal();
+}
+
+}  // namespace scornsmith
