@@ -248,6 +248,31 @@ class PageTest(unittest.TestCase):
         self.assertTrue(tab.evaluate("document.getElementById('options').hidden"))
         self.assertEqual(tab.focused(), "more")
 
+    def test_hand_edited_options_are_brought_into_range(self):
+        tab = self.open()
+        tab.evaluate("localStorage.setItem('caps', '7'); localStorage.setItem('level', '-3');"
+                     " localStorage.setItem('num', '70000'); localStorage.setItem('tooltips', 'x')")
+        tab.reload()
+        self.assertTrue(tab.wait_for("document.getElementById('insult').value !== ''"))
+        # 70000 keeps its low 16 bits, 4464, which its field's check then refuses.
+        self.assertEqual(tab.evaluate("[document.getElementById('count').value,"
+                                      " document.getElementById('count-error').textContent,"
+                                      " document.getElementById('caps').checked,"
+                                      " document.getElementById('level').selectedIndex,"
+                                      " document.getElementById('tooltips').checked]"),
+                         ["4464", "Please enter an integer between 1 and 500.", True, 0, False])
+        # A save writes what differs from the values read, and only that: here the values brought
+        # into range, as the count's check stops the reading of the rest.
+        tab.click("#more")
+        tab.click("#caps")
+        self.assertEqual(json.loads(tab.evaluate("JSON.stringify({...localStorage})")),
+                         {"num": "70000", "caps": "1", "level": "0", "tooltips": "x"})
+        # With the count mended, the box's new state is read and written too.
+        tab.evaluate("document.getElementById('count').select()")
+        tab.type("3")
+        self.assertEqual(json.loads(tab.evaluate("JSON.stringify({...localStorage})")),
+                         {"num": "3", "caps": "0", "level": "0", "tooltips": "x"})
+
     def test_data_files_dropped_and_picked(self):
         own = os.path.join(self.work, "own.dat")
         subprocess.run([CLI, "pack", os.path.join(FIXTURES, "marks.words"), "-o", own],

@@ -109,11 +109,13 @@ const storage = {
     if (text === null) return fallback;
     return (parseInt(text, 10) || 0) | 0;
   },
+  // False when the browser refused the write, which is not acted upon otherwise.
   write(key, value) {
     try {
       localStorage.setItem(key, String(value));
+      return true;
     } catch {
-      // As on the desktop, a write that fails is not acted upon.
+      return false;
     }
   },
 };
@@ -192,16 +194,23 @@ class Page {
     if (!this.followLink()) this.showStyle();
   }
 
-  // The options as the panel reads them: count, capitalise, level, tooltips.
+  // The options as the desktop program reads them: each with its default when absent; the
+  // count keeps its low 16 bits (its field's check tells of a value out of range), the others are
+  // brought into their range, and so written at the next save.
   readOptions() {
     const $ = this.element;
-    this.count = (storage.read('num', 1) << 16) >> 16;
+    const inRange = (value) => Math.min(Math.max(value, 0), 1);
+    this.stored = {
+      num: (storage.read('num', 1) << 16) >> 16, caps: storage.read('caps', 1),
+      level: storage.read('level', 0), tooltips: storage.read('tooltips', 1),
+    };
+    this.count = this.stored.num;
     $('count').value = String(this.count);
-    this.capitalise = storage.read('caps', 1);
+    this.capitalise = inRange(this.stored.caps);
     $('caps').checked = this.capitalise !== 0;
-    this.level = storage.read('level', 0);
-    $('level').selectedIndex = this.level === 0 || this.level === 1 ? this.level : -1;
-    this.tooltips = storage.read('tooltips', 1);
+    this.level = inRange(this.stored.level);
+    $('level').selectedIndex = this.level;
+    this.tooltips = inRange(this.stored.tooltips);
     $('tooltips').checked = this.tooltips !== 0;
   }
 
@@ -227,12 +236,19 @@ class Page {
     return '';
   }
 
+  // Writes each option that differs from what is stored, so that another tab's changes to the
+  // other options stand.
   saveOptions() {
     this.exchange();
-    storage.write('num', this.count);
-    storage.write('caps', this.capitalise);
-    storage.write('level', this.level);
-    storage.write('tooltips', this.tooltips);
+    this.writeOption('num', this.count);
+    this.writeOption('caps', this.capitalise);
+    this.writeOption('level', this.level);
+    this.writeOption('tooltips', this.tooltips);
+  }
+
+  // A refused write is tried again at the next save.
+  writeOption(key, value) {
+    if (this.stored[key] !== value && storage.write(key, value)) this.stored[key] = value;
   }
 
   async onLevelChanged() {
@@ -245,7 +261,7 @@ class Page {
   onTooltipsToggled() {
     this.exchange();
     this.activateTooltips();
-    storage.write('tooltips', this.tooltips);
+    this.writeOption('tooltips', this.tooltips);
   }
 
   // Tooltips are the controls' titles, there while the option is on.
