@@ -7,7 +7,8 @@
 # on the clipboard once the program has closed: MAPI-DLL, our own recording MAPI32.DLL, stands
 # beside a copy of the program, and so do the data file and the manuals of RUN-DIR, as an install
 # has them; the program is started from another folder, as a console or another program may
-# start it. Screenshots are kept in SHOTS.
+# start it, and so finds no documentation: the documentation message is checked to stand centred
+# on the window and on the About box. Screenshots are kept in SHOTS.
 #   windows/window_test.sh WINE-RUN PROGRAM RUN-DIR SHOTS MAPI-DLL
 # wine draws the title bar and window menu only in its own desktop window, which the test uses.
 # The mouse positions belong to that 1000x740 desktop with the window centred in it.
@@ -76,6 +77,41 @@ copied() {
   clipboard
 }
 
+# The left, top, width and height of the X window $1 on the screen.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# Waits for a message box (described by $2, its screenshot named by $3) to open over the window
+# $1, checks that it stands centred on that window, as Windows places a program's message boxes,
+# and dismisses it with Enter. wine's own placing centres only the first message box of a
+# process; it would leave the later ones at their window's top-left corner, over its title bar.
+centred_message() {
+  local parent=$1 box=
+  for _ in $(seq 20); do
+    sleep 0.5
+    box=$(xdotool search --onlyvisible --name '^Scornsmith$' 2>/dev/null | grep -vx "$main" || true)
+    [[ -n $box ]] && break
+  done
+  [[ -n $box ]] || fail "no message box for $2"
+  sleep 0.5
+  shot "message-$3"
+  local px py pw ph bx by bw bh
+  read -r px py pw ph < <(geometry "$parent")
+  read -r bx by bw bh < <(geometry "$box")
+  # Twice the distance between the centres, in whole pixels.
+  local dx=$((2 * bx + bw - 2 * px - pw)) dy=$((2 * by + bh - 2 * py - ph))
+  ((dx * dx <= 36 && dy * dy <= 36)) ||
+    fail "$2 stands at $bx,$by (${bw}x$bh), not centred on its window at $px,$py (${pw}x$ph)"
+  xdotool key Return
+  for _ in $(seq 20); do
+    sleep 0.3
+    xdotool search --onlyvisible --name '^Scornsmith$' 2>/dev/null | grep -qvx "$main" || return 0
+  done
+  fail "Enter did not close $2"
+}
+
 # The same by a click on the button: with the focus on a page's button, wine gives the window's
 # Alt shortcuts to the page alone.
 clicked_copy() {
@@ -99,6 +135,7 @@ first_text() {
 # The default tab is Arabian, whose insults start "May".
 first=$(first_text May)
 [[ $first != *'????'* ]] || fail "no words: the data file beside the program was not found"
+main=$(xdotool search --onlyvisible --name '^Scornsmith$')
 shot main-window
 
 xdotool key alt+a
@@ -134,12 +171,21 @@ sleep 0.7
 fourth=$(copied)
 [[ $(grep -c '^May ' <<<"$fourth") -eq 4 ]] || fail "four insults were not made: $fourth"
 
+# F1 looks for the documentation in the current folder, which holds none: a message box over the
+# window, which the open panel has made taller than the desktop's middle.
+xdotool key F1
+centred_message "$main" "the documentation message over the window" window
+
 xdotool key alt+space
 sleep 1
 shot window-menu
 xdotool key Up Return
 sleep 1.5
 shot about-box
+# The About box's own documentation button: the same message, over the About box.
+about=$(xdotool search --onlyvisible --name '^About Scornsmith')
+xdotool mousemove 581 519 click 1
+centred_message "$about" "the documentation message over the About box" about-box
 xdotool mousemove 443 519 click 1
 for _ in $(seq 20); do
   sleep 0.5

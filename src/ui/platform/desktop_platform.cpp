@@ -12,6 +12,7 @@
 #include "ui/controls/wx_text.h"
 #include "ui/platform/accessibility.h"
 #include "ui/platform/desktop_launch.h"
+#include "ui/platform/native_controls.h"
 #include "ui/platform/send_mail.h"
 
 namespace scornsmith {
@@ -30,6 +31,7 @@ void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
     event.Skip();
     MarkAsAlert(box, ToWx(text));
   });
+  const MessageBoxPlacement placement(box.GetParentForModalDialog());
   box.ShowModal();
 }
 

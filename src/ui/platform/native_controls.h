@@ -44,4 +44,15 @@ wxPoint GroupBoxOrigin(const wxStaticBox& box);
 // that have none of their own (the text box).
 void ConfineTooltipToTabStrip(wxNotebook& tabs);
 
+// While it lives, the next message box the thread opens over parent stands centred on it, as
+// Windows places a program's own message boxes: wine's task dialog centres only the first one of
+// a process and leaves every later one at its parent's top-left corner.
+class MessageBoxPlacement {
+ public:
+  explicit MessageBoxPlacement(wxWindow* parent);
+  ~MessageBoxPlacement();
+  MessageBoxPlacement(const MessageBoxPlacement&) = delete;
+  MessageBoxPlacement& operator=(const MessageBoxPlacement&) = delete;
+};
+
 }  // namespace scornsmith

@@ -167,6 +167,10 @@ void ScrollToLastLines(wxTextCtrl& box, int keep) {
   }
 }
 
+// The message box is a wx dialog there, which centres itself on its parent.
+MessageBoxPlacement::MessageBoxPlacement(wxWindow*) {}
+MessageBoxPlacement::~MessageBoxPlacement() = default;
+
 wxPoint GroupBoxOrigin(const wxStaticBox& box) {
   // The frame's line, one pixel, lies around the area; its label's height above it.
   int top = 0;

@@ -1,11 +1,65 @@
 // Native controls on Windows: an edit control counts its displayed lines itself.
+#include <windows.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 #include "ui/controls/wx_text.h"
 #include "ui/platform/native_controls.h"
 
 namespace scornsmith {
+namespace {
+
+// The placement waiting for its message box on this thread.
+struct PendingPlacement {
+  HHOOK hook = nullptr;
+  wxWindow* parent = nullptr;
+};
+thread_local PendingPlacement pending;
+
+void Unhook() {
+  if (pending.hook) UnhookWindowsHookEx(pending.hook);
+  pending = {};
+}
+
+// Once the message box has laid itself out (its WM_INITDIALOG has returned), it knows its size
+// and is not drawn yet.
+LRESULT CALLBACK OnWindowMessage(int code, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CallNextHookEx(pending.hook, code, wParam, lParam);
+  const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->message == WM_INITDIALOG && pending.parent &&
+      GetWindow(message->hwnd, GW_OWNER) == pending.parent->GetHWND()) {
+    RECT own;
+    GetWindowRect(message->hwnd, &own);
+    const wxSize size(own.right - own.left, own.bottom - own.top);
+    wxRect placed(
+        pending.parent->GetScreenRect().GetPosition() + (pending.parent->GetSize() - size) / 2,
+        size);
+    // Kept on the parent's display, as Windows keeps a centred dialog.
+    const int display = wxDisplay::GetFromWindow(pending.parent);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
+    placed.x = std::max(area.x, std::min(placed.x, area.GetRight() + 1 - size.x));
+    placed.y = std::max(area.y, std::min(placed.y, area.GetBottom() + 1 - size.y));
+    SetWindowPos(message->hwnd, nullptr, placed.x, placed.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Unhook();
+  }
+  return result;
+}
+
+}  // namespace
+
+MessageBoxPlacement::MessageBoxPlacement(wxWindow* parent) {
+  Unhook();
+  if (!parent) return;
+  pending.parent = parent;
+  pending.hook =
+      SetWindowsHookExW(WH_CALLWNDPROCRET, OnWindowMessage, nullptr, GetCurrentThreadId());
+}
+
+MessageBoxPlacement::~MessageBoxPlacement() { Unhook(); }
 
 void ShowInTextBox(wxTextCtrl& box, std::string_view text) {
   // Kept from one text to the next: 32,767 insults take megabytes as wide characters, and fresh
