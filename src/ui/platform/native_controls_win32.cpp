@@ -70,9 +70,18 @@ void ShowInTextBox(wxTextCtrl& box, std::string_view text) {
 }
 
 void ScrollToLastLines(wxTextCtrl& box, int keep) {
-  // GetNumberOfLines is EM_GETLINECOUNT there, which counts wrapped lines as shown.
-  const int lines = box.GetNumberOfLines() - keep;
-  if (lines > 0) box.ScrollLines(lines);
+  // GetNumberOfLines is EM_GETLINECOUNT there, which counts wrapped lines as shown, and so do
+  // the rows of positions.
+  const long first = box.GetNumberOfLines() - keep;
+  if (first <= 0) return;
+  // ScrollLines sends a WM_VSCROLL for each line, and a shown box takes milliseconds over each:
+  // seconds for a thousand lines. ShowPosition scrolls by any number of lines at once
+  // (EM_LINESCROLL), but may stop where the last line reaches the bottom edge; the few lines
+  // left, if the control lets them go further, go one by one. The scroll position of an edit
+  // control is its first shown line.
+  box.ShowPosition(box.XYToPosition(0, first));
+  const long left = first - box.GetScrollPos(wxVERTICAL);
+  if (left > 0) box.ScrollLines(static_cast<int>(left));
 }
 
 // An edit control's scroll bar stays on the screen by itself.
