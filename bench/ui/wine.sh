@@ -37,7 +37,7 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O2 $("$wxconfig" --cxxflags core,base) 
 wineboot --init >/dev/null 2>&1
 wineserver -w
 wineserver -p
-profile=$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Scornsmith
+profile=$WINEPREFIX/drive_c/users/${USER:-}/AppData/Roaming/Scornsmith
 [[ -n ${USER:-} ]] || profile=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming)/Scornsmith
 mkdir -p "$profile"
 cd "$windows/run"
