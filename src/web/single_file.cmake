@@ -21,7 +21,8 @@ if(_end GREATER_EQUAL 0)
 endif()
 
 # The site's page starts fetching its WebAssembly and data file from its head; the single file
-# carries both inside, so that script goes.
+# carries both inside, so those preloads and that script go.
+string(REGEX REPLACE "<link rel=\"preload\"[^>]*>\n" "" _page "${_page}")
 string(REGEX REPLACE "<script id=\"early-start\">.*</script>\n<link rel=\"stylesheet\""
                      "<link rel=\"stylesheet\"" _page "${_page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"scornsmith.css\">"
@@ -29,7 +30,7 @@ string(REPLACE "<link rel=\"stylesheet\" href=\"scornsmith.css\">"
 string(REPLACE "<script type=\"module\" src=\"scornsmith.js\" blocking=\"render\"></script>"
                "<script type=\"module\" blocking=\"render\">\n${_script}</script>" _page "${_page}")
 # A page whose head no longer reads as above would otherwise keep fetching files that are not there.
-foreach(_left "early-start" "href=\"scornsmith.css\"" "src=\"scornsmith.js\"")
+foreach(_left "rel=\"preload\"" "early-start" "href=\"scornsmith.css\"" "src=\"scornsmith.js\"")
   string(FIND "${_page}" "${_left}" _at)
   if(_at GREATER_EQUAL 0)
     message(FATAL_ERROR "the page still holds ${_left}: single_file.cmake no longer matches it")
