@@ -50,7 +50,8 @@ void ConfineTooltipToTabStrip(wxNotebook& tabs);
 class MessageBoxPlacement {
  public:
   explicit MessageBoxPlacement(wxWindow* parent);
-  ~MessageBoxPlacement();
+  // Not trivial on Windows, where it takes the placement back if no box came.
+  ~MessageBoxPlacement();  // NOLINT(performance-trivially-destructible)
   MessageBoxPlacement(const MessageBoxPlacement&) = delete;
   MessageBoxPlacement& operator=(const MessageBoxPlacement&) = delete;
 };
