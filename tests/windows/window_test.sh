@@ -76,14 +76,6 @@ copied() {
   clipboard
 }
 
-# The same by a click on the button: with the focus on a page's button, wine gives the window's
-# Alt shortcuts to the page alone.
-clicked_copy() {
-  xdotool mousemove 671 463 click 1
-  sleep 0.7
-  clipboard
-}
-
 # Waits until the first text can be copied and prints it; it starts with the lead word $1.
 first_text() {
   local text=
@@ -129,10 +121,11 @@ xdotool key Tab
 sleep 1
 shot options-panel
 grep -qx 'num=4' <(tr -d '\r' <"$profile") || fail "the profile holds no num=4: $(cat "$profile")"
-xdotool mousemove 549 463 click 1
+# The window's shortcuts with the focus in the panel, on the control after the count field.
+xdotool key alt+a
 sleep 0.7
 fourth=$(copied)
-[[ $(grep -c '^May ' <<<"$fourth") -eq 4 ]] || fail "four insults were not made: $fourth"
+[[ $(grep -c '^May ' <<<"$fourth") -eq 4 ]] || fail "Alt+A in the panel made no four insults: $fourth"
 
 xdotool key alt+space
 sleep 1
@@ -181,8 +174,11 @@ done
 sleep 1
 [[ $(clipboard) == "$last" ]] || fail "the copied text went with the program (got '$(clipboard)')"
 
-# Started on each other saved tab, the page shows its own "<" and ">" and they step through its
-# history under the mouse.
+# Started on each other saved tab, the page shows its own "<", ">" and text box, and the window's
+# Alt shortcuts work with the focus on each of them. A history button greyed out under the focus
+# hands it to the other one: "<" at the first text leaves the focus on ">", and ">" at the last
+# on "<". A click in the text box copies nothing, so the text copied from there differs from
+# what the clipboard held.
 stop_program
 for start in "1 Thou" "2 You"; do
   read -r tab lead <<<"$start"
@@ -196,10 +192,13 @@ for start in "1 Thou" "2 You"; do
   [[ $two == "$lead"* && $two != "$one" ]] || fail "tab $tab: Again gave '$two'"
   xdotool mousemove 295 416 click 1
   sleep 0.7
-  [[ $(clicked_copy) == "$one" ]] || fail "tab $tab: \"<\" did not step back on the page started on"
+  [[ $(copied) == "$one" ]] || fail "tab $tab: \"<\" did not step back, or Alt+C did nothing on \">\""
   xdotool mousemove 573 416 click 1
   sleep 0.7
-  [[ $(clicked_copy) == "$two" ]] || fail "tab $tab: \">\" did not step forward on the page started on"
+  [[ $(copied) == "$two" ]] || fail "tab $tab: \">\" did not step forward, or Alt+C did nothing on \"<\""
+  xdotool mousemove 295 416 click 1 sleep 0.7 mousemove 430 360 click 1
+  sleep 0.7
+  [[ $(copied) == "$one" ]] || fail "tab $tab: Alt+C did nothing in the text box"
   stop_program
 done
 echo "window test passed; screenshots in $shots"
