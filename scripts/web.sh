@@ -15,7 +15,8 @@ case $action in
     exit 2
     ;;
 esac
-jobs=$(nproc 2>/dev/null || echo 2)
+# shellcheck source=scripts/jobs.sh
+. "$top/scripts/jobs.sh"
 "$top/scripts/deps.sh" packages.txt packages-web.txt
 cd "$top"
 

@@ -25,11 +25,13 @@ from urllib.parse import urlparse
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/web"))
 from devtools import Browser, Site  # noqa: E402
 
-# The frame that first paints the text: the first animation frame whose rendering finds it.
+# The frame that first paints the text: the first animation frame whose rendering finds it, timed
+# when its rendering begins. Not the frame's own time stamp: that is when the frame was begun,
+# which is earlier than the script that set the text whenever the page held its rendering back.
 PAINT_PROBE = """(() => {
-  const look = (time) => {
+  const look = () => {
     const box = document.getElementById('insult');
-    if (box && box.value) window.firstInsultPainted = time;
+    if (box && box.value) window.firstInsultPainted = performance.now();
     else requestAnimationFrame(look);
   };
   requestAnimationFrame(look);

@@ -20,11 +20,22 @@ if(_end GREATER_EQUAL 0)
   message(FATAL_ERROR "the script holds </script and cannot go inline")
 endif()
 
-string(REGEX REPLACE "<link rel=\"(modulepreload|preload)\"[^>]*>\n" "" _page "${_page}")
+# The site's page starts fetching its WebAssembly and data file from its head; the single file
+# carries both inside, so those preloads and that script go.
+string(REGEX REPLACE "<link rel=\"preload\"[^>]*>\n" "" _page "${_page}")
+string(REGEX REPLACE "<script id=\"early-start\">.*</script>\n<link rel=\"stylesheet\""
+                     "<link rel=\"stylesheet\"" _page "${_page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"scornsmith.css\">"
                "<style>\n${_style}</style>" _page "${_page}")
-string(REPLACE "<script type=\"module\" src=\"scornsmith.js\"></script>"
-               "<script type=\"module\">\n${_script}</script>" _page "${_page}")
+string(REPLACE "<script type=\"module\" src=\"scornsmith.js\" blocking=\"render\"></script>"
+               "<script type=\"module\" blocking=\"render\">\n${_script}</script>" _page "${_page}")
+# A page whose head no longer reads as above would otherwise keep fetching files that are not there.
+foreach(_left "rel=\"preload\"" "early-start" "href=\"scornsmith.css\"" "src=\"scornsmith.js\"")
+  string(FIND "${_page}" "${_left}" _at)
+  if(_at GREATER_EQUAL 0)
+    message(FATAL_ERROR "the page still holds ${_left}: single_file.cmake no longer matches it")
+  endif()
+endforeach()
 
 set(_files "")
 foreach(_name arabian.svg shakespearean.svg modern.svg icon.svg Scornsmith.html ReadMe.txt)

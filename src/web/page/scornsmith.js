@@ -57,8 +57,19 @@ export class Engine {
 }
 
 // Starts the engine module; options go to it as they are (wasmBinary, say, where there is no
-// fetch of the .wasm beside this file).
-export async function openEngine(options = {}) {
+// fetch of the .wasm beside this file). A module already compiled is instantiated at once, so
+// that the engine is ready without waiting for another task.
+export async function openEngine(options = {}, compiled = null) {
+  if (compiled) {
+    options = {
+      ...options,
+      instantiateWasm(imports, receive) {
+        const instance = new WebAssembly.Instance(compiled, imports);
+        receive(instance, compiled);
+        return instance.exports;
+      },
+    };
+  }
   return new Engine(await ScornsmithEngine(options));
 }
 
@@ -554,10 +565,18 @@ function useInlineFiles() {
   }
 }
 
+// What the page's head started (see index.html), where it did: the compiled engine and the data
+// file's bytes, each null when it failed.
+const early = globalThis.scornsmithEarly ?? null;
+
 // The bytes of the site's data file; null when there is none.
 async function fetchData() {
   const inline = inlineFile('insultdata.dat');
   if (inline) return inline;
+  if (early) {
+    const bytes = await early.data;
+    return bytes && new Uint8Array(bytes);
+  }
   try {
     const response = await fetch('insultdata.dat');
     return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;
@@ -567,7 +586,8 @@ async function fetchData() {
 }
 
 async function startPage() {
-  const [engine, data] = await Promise.all([openEngine(), fetchData()]);
+  const compiled = early && await early.engine;
+  const [engine, data] = await Promise.all([openEngine({}, compiled), fetchData()]);
   useInlineFiles();
   const page = new Page(engine);
   const outcome = engine.load('insultdata.dat', data);
