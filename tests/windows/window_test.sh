@@ -70,6 +70,10 @@ start_program
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true; }
 shot() { import -window root "$shots/$1.png"; }
+# Whether the screenshot $1 shows text, dark pixels, in the region $2 (WxH+X+Y).
+inked() {
+  [[ $(convert "$shots/$1.png" -crop "$2" -colorspace Gray -format '%[fx:minima<0.4]' info:) == 1 ]]
+}
 # Copies the shown text with the "Copy to clipboard" button's shortcut and prints it.
 copied() {
   xdotool key alt+c
@@ -110,14 +114,6 @@ centred_message() {
     xdotool search --onlyvisible --name '^Scornsmith$' 2>/dev/null | grep -qvx "$main" || return 0
   done
   fail "Enter did not close $2"
-}
-
-# The same by a click on the button: with the focus on a page's button, wine gives the window's
-# Alt shortcuts to the page alone.
-clicked_copy() {
-  xdotool mousemove 671 463 click 1
-  sleep 0.7
-  clipboard
 }
 
 # Waits until the first text can be copied and prints it; it starts with the lead word $1.
@@ -166,10 +162,11 @@ xdotool key Tab
 sleep 1
 shot options-panel
 grep -qx 'num=4' <(tr -d '\r' <"$profile") || fail "the profile holds no num=4: $(cat "$profile")"
-xdotool mousemove 549 463 click 1
+# The window's shortcuts with the focus in the panel, on the control after the count field.
+xdotool key alt+a
 sleep 0.7
 fourth=$(copied)
-[[ $(grep -c '^May ' <<<"$fourth") -eq 4 ]] || fail "four insults were not made: $fourth"
+[[ $(grep -c '^May ' <<<"$fourth") -eq 4 ]] || fail "Alt+A in the panel made no 4 insults: $fourth"
 
 # F1 looks for the documentation in the current folder, which holds none: a message box over the
 # window, which the open panel has made taller than the desktop's middle.
@@ -227,8 +224,11 @@ done
 sleep 1
 [[ $(clipboard) == "$last" ]] || fail "the copied text went with the program (got '$(clipboard)')"
 
-# Started on each other saved tab, the page shows its own "<" and ">" and they step through its
-# history under the mouse.
+# Started on each other saved tab, the page shows its own text box with the text, its label, "<"
+# and ">", and the window's Alt shortcuts work with the focus on each control of the page. A
+# history button greyed out under the focus hands it to the other one: "<" at the first text
+# leaves the focus on ">", and ">" at the last on "<". A click in the text box copies nothing, so
+# the text copied from there differs from what the clipboard held.
 stop_program
 for start in "1 Thou" "2 You"; do
   read -r tab lead <<<"$start"
@@ -236,16 +236,21 @@ for start in "1 Thou" "2 You"; do
   start_program
   one=$(first_text "$lead")
   shot "start-tab$tab"
+  inked "start-tab$tab" 270x17+285+305 || fail "tab $tab: the page's text box shows no text"
+  inked "start-tab$tab" 200x12+330+410 || fail "tab $tab: the page shows no combination label"
   xdotool key alt+a
   sleep 0.7
   two=$(copied)
   [[ $two == "$lead"* && $two != "$one" ]] || fail "tab $tab: Again gave '$two'"
   xdotool mousemove 295 416 click 1
   sleep 0.7
-  [[ $(clicked_copy) == "$one" ]] || fail "tab $tab: \"<\" did not step back on the page started on"
+  [[ $(copied) == "$one" ]] || fail "tab $tab: \"<\" did not step back, or Alt+C failed on \">\""
   xdotool mousemove 573 416 click 1
   sleep 0.7
-  [[ $(clicked_copy) == "$two" ]] || fail "tab $tab: \">\" did not step forward on the page started on"
+  [[ $(copied) == "$two" ]] || fail "tab $tab: \">\" did not step on, or Alt+C failed on \"<\""
+  xdotool mousemove 295 416 click 1 sleep 0.7 mousemove 430 360 click 1
+  sleep 0.7
+  [[ $(copied) == "$one" ]] || fail "tab $tab: Alt+C did nothing in the text box"
   stop_program
 done
 echo "window test passed; screenshots in $shots"

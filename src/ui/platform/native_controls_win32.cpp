@@ -1,7 +1,8 @@
-// Native controls on Windows: an edit control counts its displayed lines itself.
-#include <windows.h>
+// Native controls on Windows: an edit control counts its displayed lines itself, and a holder of
+// controls leaves the Alt shortcuts to its dialog.
 #include <wx/checkbox.h>
 #include <wx/display.h>
+#include <wx/msw/wrapwin.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -97,5 +98,8 @@ wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text,
 void ConfineTooltipToTabStrip(wxNotebook&) {}
 
 wxPoint GroupBoxOrigin(const wxStaticBox&) { return {0, 0}; }
+
+// The character message that TranslateMessage makes of a key pressed with Alt.
+bool IsMnemonicKey(const WXMSG* message) { return message->message == WM_SYSCHAR; }
 
 }  // namespace scornsmith

@@ -101,7 +101,7 @@ void MainDialog::CreateControls() {
   // ShowStyle gives the picture its style's image before the window is ever shown.
   controls.picture = new wxStaticBitmap(this, wxID_ANY, wxBitmapBundle());
   layout::Place(*controls.picture, layout::kPicture, Fit::asBoxed);
-  controls.styleTabs = new wxNotebook(this, wxID_ANY);
+  controls.styleTabs = new LeavesShortcutsToDialog<wxNotebook>(this, wxID_ANY);
   layout::Place(*controls.styleTabs, layout::kStyleTabs, Fit::asBoxed);
   controls.more = MakeButton(this, kMoreText, layout::kMoreButton);
 
@@ -170,7 +170,7 @@ bool MainDialog::OnInitDialog() {
 void MainDialog::InsertTab(StyleIndex style) {
   // Each tab's page holds its own text box, label and history buttons.
   StylePage& made = pages[style];
-  made.page = new wxPanel(StyleTabs());
+  made.page = new LeavesShortcutsToDialog<wxPanel>(StyleTabs());
   made.output = new ReadOnlyText(made.page);
   layout::Place(*made.output, layout::kOutputBox, Fit::asBoxed);
   KeepScrollBarShown(*made.output);

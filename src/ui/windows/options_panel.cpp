@@ -137,7 +137,7 @@ void OptionsPanel::BuildControlsNow() {
   const bool wasExchanging = exchanging;
   exchanging = true;
   PanelControls& c = controls;
-  c.settings = new wxStaticBox(this, wxID_ANY, "Settings");
+  c.settings = new LeavesShortcutsToDialog<wxStaticBox>(this, wxID_ANY, "Settings");
   layout::Place(*c.settings, layout::kSettingsBox, Fit::asBoxed);
   wxWindow* box = c.settings;
   const wxPoint origin = GroupBoxOrigin(*c.settings);

@@ -11,6 +11,7 @@
 #include "settings/options.h"
 #include "ui/controls/tooltip_table.h"
 #include "ui/controls/up_down_button.h"
+#include "ui/platform/native_controls.h"
 
 class wxButton;
 class wxCheckBox;
@@ -24,7 +25,7 @@ namespace scornsmith {
 class MainDialog;
 class ProfileSettings;
 
-class OptionsPanel : public wxPanel {
+class OptionsPanel : public LeavesShortcutsToDialog<wxPanel> {
  public:
   // Told of an option the user changed, once the panel has taken it from its control.
   using ChangeHandler = std::function<void(const OptionField& changed)>;
