@@ -9,7 +9,7 @@
 namespace scornsmith {
 
 // The message for outcome, the data file called fileName in it; empty for a file that loaded.
-// With "insultdata.dat" this is the desktop window's text.
+// The desktop window shows it with "insultdata.dat".
 std::string DataLoadMessage(const DataLoadOutcome& outcome,
                             std::string_view fileName = kDefaultDataFileName);
 

@@ -12,12 +12,12 @@
 
 #include <exception>
 #include <string>
-#include <string_view>
 
 #include "data/data_file_location.h"
 #include "data/exceptions.h"
 #include "data/load_error.h"
 #include "engine/combination_label.h"
+#include "engine/load_message.h"
 #include "scornsmith/build_config.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
@@ -43,12 +43,6 @@ constexpr char kLessText[] = "L&ess <<";
 constexpr char kPanelFailedMessage[] =
     "Error!  Unable to initialise the child dialog\n\nPlease try running Scornsmith again.\n"
     "If the problem persists then please contact the author.";
-constexpr char kOpenFailedTemplate[] =
-    "The following error occurred whilst trying to open insultdata.dat:\n\n\"%s\"\n\n"
-    "Please write this down and contact the author.";
-constexpr char kObsoleteMessage[] =
-    "Obsolete or incompatible insultdata.dat file.  You probably have the beta version\n"
-    "Please visit the Scornsmith web page to get a current version";
 
 wxButton* MakeButton(wxWindow* parent, const char* text, layout::Box box) {
   auto* button = new wxButton(parent, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition,
@@ -211,22 +205,14 @@ void MainDialog::LoadData() {
     // The engine keeps its styles working whatever the file did; this only names the failure.
     outcome = {Result::brokenOff, LoadError::FromFailure(e, {})};
   }
-  if (outcome.result == Result::notOpened || outcome.result == Result::brokenOff) {
-    std::string description = outcome.error.Message();
-    if (outcome.result == Result::notOpened && outcome.error.kind == LoadError::Kind::outOfMemory) {
-      // The store could not set up its reading: that is said first, in its own words, and the
-      // file-error record it left untouched then names no cause.
-      CurrentPlatform().ShowMessage(this, description);
-      description = FileException(FileException::none, -1, "").GetErrorMessage();
-    }
-    const std::string_view layout = kOpenFailedTemplate;
-    const std::size_t at = layout.find("%s");
-    std::string message(layout.substr(0, at));
-    message.append(description).append(layout.substr(at + 2));
-    CurrentPlatform().ShowMessage(this, message);
-  } else if (outcome.result == Result::obsolete) {
-    CurrentPlatform().ShowMessage(this, kObsoleteMessage);
+  if (outcome.result == Result::notOpened && outcome.error.kind == LoadError::Kind::outOfMemory) {
+    // The store could not set up its reading: that is said first, in its own words, and the
+    // file-error record it left untouched then names no cause.
+    CurrentPlatform().ShowMessage(this, outcome.error.Message());
+    outcome.error = LoadError::FromRecord(FileException(FileException::none, -1, ""));
   }
+  const std::string message = DataLoadMessage(outcome);
+  if (!message.empty()) CurrentPlatform().ShowMessage(this, message);
 }
 
 const MainDialog::StylePage& MainDialog::Page() const {
