@@ -1,10 +1,10 @@
 # Writes the page as one self-contained file that works opened straight from disk:
-#   cmake -DSITE=<site folder> -DSCRIPT=<script with the WebAssembly inside> -DOUTPUT=<file>
-#         -P single_file.cmake
+#   cmake -DSITE=<site folder> -DSCRIPT=<script with the WebAssembly inside>
+#         -DPACK_SCRIPT=<the packing module, the same way> -DOUTPUT=<file> -P single_file.cmake
 # The style sheet and the script go inline; every other file the page uses goes into a script
 # element of its own, named by data-file, as text or, for the data file, as hexadecimal, which the
 # page's script turns into addresses of its own.
-foreach(_var SITE SCRIPT OUTPUT)
+foreach(_var SITE SCRIPT PACK_SCRIPT OUTPUT)
   if(NOT DEFINED ${_var})
     message(FATAL_ERROR "single_file.cmake needs -D${_var}=...")
   endif()
@@ -54,6 +54,14 @@ foreach(_name arabian.svg shakespearean.svg modern.svg icon.svg Scornsmith.html 
   string(APPEND _files "<script type=\"text/x-inline-file\" data-file=\"${_name}\" "
                        "data-type=\"${_type}\">${_text}</script>\n")
 endforeach()
+# The packing module, which the page imports from its own address when a word list is picked.
+file(READ ${PACK_SCRIPT} _text)
+string(FIND "${_text}" "</script" _end)
+if(_end GREATER_EQUAL 0)
+  message(FATAL_ERROR "the packing module holds </script and cannot go inline")
+endif()
+string(APPEND _files "<script type=\"text/x-inline-file\" data-file=\"scornsmith-pack.js\" "
+                     "data-type=\"text/javascript\">${_text}</script>\n")
 file(READ ${SITE}/insultdata.dat _data HEX)
 string(APPEND _files "<script type=\"text/x-inline-file\" data-file=\"insultdata.dat\" "
                      "data-type=\"application/octet-stream\" data-encoding=\"hex\">${_data}</script>\n")
