@@ -25,12 +25,16 @@ endif()
 string(REGEX REPLACE "<link rel=\"preload\"[^>]*>\n" "" _page "${_page}")
 string(REGEX REPLACE "<script id=\"early-start\">.*</script>\n<link rel=\"stylesheet\""
                      "<link rel=\"stylesheet\"" _page "${_page}")
+# Nor does it install or keep itself for use offline: it is a file already.
+string(REGEX REPLACE "<link rel=\"manifest\"[^>]*>\n" "" _page "${_page}")
+string(REGEX REPLACE "<script id=\"offline-start\">.*</script>\n</body>" "</body>" _page "${_page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"scornsmith.css\">"
                "<style>\n${_style}</style>" _page "${_page}")
 string(REPLACE "<script type=\"module\" src=\"scornsmith.js\" blocking=\"render\"></script>"
                "<script type=\"module\" blocking=\"render\">\n${_script}</script>" _page "${_page}")
 # A page whose head no longer reads as above would otherwise keep fetching files that are not there.
-foreach(_left "rel=\"preload\"" "early-start" "href=\"scornsmith.css\"" "src=\"scornsmith.js\"")
+foreach(_left "rel=\"preload\"" "early-start" "rel=\"manifest\"" "offline-start"
+              "href=\"scornsmith.css\"" "src=\"scornsmith.js\"")
   string(FIND "${_page}" "${_left}" _at)
   if(_at GREATER_EQUAL 0)
     message(FATAL_ERROR "the page still holds ${_left}: single_file.cmake no longer matches it")
