@@ -394,7 +394,11 @@ TEST(ProfileSettingsTest, ReadingMakesNothingForAFormerFileItCannotMove) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 1);
     EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 1);
-    ::testing::internal::GetCapturedStderr();
+    // A pipe is no profile and goes unsaid; a file that is one but cannot be read is told once.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              fifo ? ""
+                   : "Scornsmith: unable to access " + dir.Path("Scornsmith.ini") +
+                         ": Permission denied; the options were not read\n");
     EXPECT_EQ(dir.Entries(), (std::set<std::string>{"Scornsmith.ini"}));
   }
 
@@ -441,8 +445,8 @@ TEST(ProfileSettingsTest, LinkInADirectoryOthersMayWriteIsNotFollowed) {
   const std::string link = dir.Path("scornsmith/Scornsmith.ini");
   const std::string kNotFollowed = kLinkNotFollowed;
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "Scornsmith: the options were not read: " + link + ": " + kNotFollowed +
-                "\nScornsmith: an option was not saved: " + link + ": " +
+            "Scornsmith: unable to access " + link + ": " + kNotFollowed +
+                "; the options were not read\nScornsmith: an option was not saved: " + link + ": " +
                 link + ": " + kNotFollowed + "\n");
   EXPECT_EQ(dir.ReadFile("notes.txt"), "[settings]\nnum=7\n");
   EXPECT_EQ(testing::ScratchDirectory::EntriesOf(dir.Path() / "scornsmith"),
