@@ -29,7 +29,12 @@ std::string Repeated(const std::string& text, std::size_t times) {
 // "[0]" to "[count - 1]", one line each.
 std::string ManyHeaders(std::size_t count) {
   std::string out;
-  for (std::size_t key = 0; key < count; ++key) out += "[" + std::to_string(key) + "]\n";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) of a literal + std::string.
+  for (std::size_t key = 0; key < count; ++key) {
+    out += '[';
+    out += std::to_string(key);
+    out += "]\n";
+  }
   return out;
 }
 
