@@ -240,7 +240,7 @@ std::string WriteWordListSource(const std::map<ListKey, WordList>& lists) {
   return out;
 }
 
-InsultData PackWordLists(WordListSet set, std::size_t& words) {
+InsultData PackWordLists(WordListSet&& set, std::size_t& words) {
   if (set.lists.empty()) throw WordListSourceError("the inputs hold no [N] lists");
   InsultData store;
   words = 0;

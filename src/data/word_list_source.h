@@ -49,7 +49,7 @@ std::string WriteWordListSource(const std::map<ListKey, WordList>& lists);
 
 // The store that "scornsmith-cli pack" writes from set's lists, which it takes; words gets how
 // many words they hold. Throws WordListSourceError when set holds no list.
-InsultData PackWordLists(WordListSet set, std::size_t& words);
+InsultData PackWordLists(WordListSet&& set, std::size_t& words);
 
 // "Shakespearean, slot 1 of 3" for the keys the styles read, empty for any other key.
 std::string DescribeListKey(ListKey key);

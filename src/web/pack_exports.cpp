@@ -16,7 +16,8 @@ namespace {
 // The packed data file's name: the source's with ".dat" in place of its extension.
 std::string DataFileName(const std::string& sourceName) {
   const auto dot = sourceName.rfind('.');
-  const std::string stem = dot == 0 || dot == std::string::npos ? sourceName : sourceName.substr(0, dot);
+  const std::string stem =
+      dot == 0 || dot == std::string::npos ? sourceName : sourceName.substr(0, dot);
   return stem + ".dat";
 }
 
