@@ -3,7 +3,7 @@
 
 #include <system_error>
 
-#include "data/file_name.h"
+#include "system/file_name.h"
 #include "data/insult_data.h"
 
 namespace scornsmith {

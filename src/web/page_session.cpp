@@ -2,7 +2,7 @@
 // composer.
 #include "web/page_session.h"
 
-#include "data/memory_files.h"
+#include "system/memory_files.h"
 #include "engine/combination_label.h"
 #include "engine/load_message.h"
 

@@ -11,7 +11,7 @@
 
 #include "cli/cli_runner.h"
 #include "data/data_file_location.h"
-#include "data/file_name.h"
+#include "system/file_name.h"
 #include "support/platform.h"
 #include "support/temp_dir.h"
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <thread>
 
-#include "files/file_replace.h"
+#include "system/file_replace.h"
 #include "settings/profile_fixture.h"
 #include "settings/profile_functions.h"
 #include "settings/profile_keys.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/standard_streams.h"
+#include "system/standard_streams.h"
 #include "scornsmith/build_config.h"
 #include "ui/windows/main_app.h"
 
@@ -56,7 +56,7 @@ std::optional<int> EarlyExit(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  scornsmith::OpenClosedStandardStreams();
+  scornsmith::PrepareStandardStreams();
   if (const auto status = EarlyExit(argc, argv)) return *status;
   wxApp::SetInstance(new scornsmith::MainApp);
   if (!wxEntryStart(argc, argv)) {
