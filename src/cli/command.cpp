@@ -89,7 +89,8 @@ void OpenDataFile(const std::string& given, DataFile& file, const std::string& n
     opened = file.Open(given, FileMode::read, &error);
   }
   if (opened) return;
-  std::string message = UnreadableDataFile(LoadError::FromRecord(error), DataFileName(given)).what();
+  std::string message =
+      UnreadableDataFile(LoadError::FromRecord(error), DataFileName(given)).what();
   if (error.cause == FileException::fileNotFound && !notFound.empty()) message += " " + notFound;
   throw CommandError(message);
 }

@@ -14,11 +14,11 @@
 #include "cli/option_parser.h"
 #include "cli/usage.h"
 #include "data/data_file.h"
-#include "system/file_name.h"
 #include "data/insult_data.h"
 #include "data/load_error.h"
 #include "data/word_list_source.h"
 #include "system/file_error.h"
+#include "system/file_name.h"
 #include "system/standard_streams.h"
 
 namespace scornsmith::cli {
@@ -139,7 +139,8 @@ void SaveStore(InsultData& store, const std::string& path) {
   }
   RequireStandardStream(1);
   DataFile file;
-  if (!file.OpenStandardStream(FileMode::write, &error)) throw CommandError(error.GetErrorMessage());
+  if (!file.OpenStandardStream(FileMode::write, &error))
+    throw CommandError(error.GetErrorMessage());
   try {
     if (!store.Save(file)) throw CommandError(std::string(kStandardOutputName) + ": Out of memory");
   } catch (const FileException& failure) {

@@ -16,11 +16,11 @@
 #include "cli/output_block.h"
 #include "cli/usage.h"
 #include "data/data_file_location.h"
-#include "system/file_name.h"
 #include "engine/combination_label.h"
 #include "engine/insult_engine.h"
 #include "settings/options.h"
 #include "settings/profile_settings.h"
+#include "system/file_name.h"
 #include "system/process.h"
 
 namespace scornsmith::cli {

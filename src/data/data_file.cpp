@@ -24,8 +24,7 @@ bool DataFile::Open(const std::string& fileName, Mode openMode, FileException* e
 
 bool DataFile::OpenStandardStream(Mode openMode, FileException* error) {
   Close();
-  const std::string streamName =
-      openMode == Mode::read ? kStandardInputName : kStandardOutputName;
+  const std::string streamName = openMode == Mode::read ? kStandardInputName : kStandardOutputName;
   if (const int code = scornsmith::OpenStandardStream(openMode, file)) {
     if (error != nullptr) *error = FileException::FromSystemError(code, streamName);
     return false;

@@ -67,8 +67,7 @@ DataLoadOutcome Sorted(InsultData& store, const std::string& name, Load load) {
 
 DataLoadOutcome LoadStore(InsultData& store, const std::string& fileName) {
   const std::string name = fileName.empty() ? kDefaultDataFileName : fileName;
-  return Sorted(store, name,
-                [&](FileException& record) { return store.Load(fileName, &record); });
+  return Sorted(store, name, [&](FileException& record) { return store.Load(fileName, &record); });
 }
 
 DataLoadOutcome LoadStore(InsultData& store, DataFile& file) {

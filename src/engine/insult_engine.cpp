@@ -17,7 +17,8 @@ namespace {
 // close to the failure as the record's causes allow.
 FileException RecordFor(const LoadError& error, const std::string& fileName) {
   if (error.kind == LoadError::Kind::file) {
-    return FileException(error.cause, error.systemError, error.path.empty() ? fileName : error.path);
+    return FileException(error.cause, error.systemError,
+                         error.path.empty() ? fileName : error.path);
   }
   if (error.kind == LoadError::Kind::format && error.cause == ArchiveException::endOfFile) {
     return FileException(FileException::endOfFile, -1, fileName);

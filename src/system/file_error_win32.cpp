@@ -78,10 +78,12 @@ std::string SystemErrorText(long error) {
   const DWORD length = FormatMessageA(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string message = length > 0 ? std::string(text, length) : "Windows error " + std::to_string(error);
+  std::string message =
+      length > 0 ? std::string(text, length) : "Windows error " + std::to_string(error);
   if (text != nullptr) LocalFree(text);
   // Without the full stop and line break that the system ends its texts with, as strerror gives.
-  while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.')) {
+  while (!message.empty() &&
+         (message.back() == '\n' || message.back() == '\r' || message.back() == '.')) {
     message.pop_back();
   }
   return message;

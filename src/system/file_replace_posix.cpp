@@ -294,7 +294,8 @@ int FileReplacement::WriteFrom(int fd, off_t offset) {
     if (got < 0) return errno;
     if (got == 0) return 0;
     offset += got;
-    if (const int error = WriteFully(inProgress->fd, block, static_cast<std::size_t>(got))) return error;
+    if (const int error = WriteFully(inProgress->fd, block, static_cast<std::size_t>(got)))
+      return error;
   }
 }
 

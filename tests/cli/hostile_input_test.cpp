@@ -310,7 +310,9 @@ TEST_F(HostileInputTest, StandardStreamsAsFilesLoseNothing) {
        "printf 'old bytes, more of them than the data file has' > over.dat; " + cli +
            " pack w.words -o - 1<>over.dat",
        0, "standard output: 3 lists, 3 words",
-       [&](const std::string&) { EXPECT_EQ(ReadFile(dir / "over.dat").substr(0, data.size()), data); }},
+       [&](const std::string&) {
+         EXPECT_EQ(ReadFile(dir / "over.dat").substr(0, data.size()), data);
+       }},
       {"unpack onto /dev/stdin", cli + " unpack - -o /dev/stdin < w.dat", 1,
        "scornsmith-cli: standard input and /dev/stdin are the same file", unchanged},
       {"a closed standard output", cli + " info - < w.dat >&-", 1,

@@ -19,8 +19,8 @@
 #include <string>
 #include <thread>
 
-#include "system/standard_streams.h"
 #include "support/temp_dir.h"
+#include "system/standard_streams.h"
 
 namespace scornsmith {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "system/standard_streams.h"
 #include "scornsmith/build_config.h"
+#include "system/standard_streams.h"
 #include "ui/windows/main_app.h"
 
 namespace {
