@@ -108,9 +108,10 @@ void Archive::ReadParts(std::uint64_t count, Take take) {
 }
 
 void Archive::ReadBytes(char* out, std::size_t count) {
+  std::size_t done = 0;
   ReadParts(count, [&](const char* part, std::size_t got) {
-    std::memcpy(out, part, got);
-    out += got;
+    std::memcpy(out + done, part, got);
+    done += got;
   });
 }
 

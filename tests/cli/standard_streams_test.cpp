@@ -128,7 +128,9 @@ TEST(StandardStreamsTest, TheSameBytesLoadTheSameByNameAndThroughDash) {
       SCOPED_TRACE(std::string(c.name) + ":" + command);
       const auto byName = RunShell(cli + command + "s.dat", dir.Path());
       const auto byDash = RunShell(cli + command + "- < s.dat", dir.Path());
-      if (command == commands[0]) EXPECT_EQ(byName.status, c.status) << byName.err;
+      if (command == commands[0]) {
+        EXPECT_EQ(byName.status, c.status) << byName.err;
+      }
       EXPECT_EQ(byDash.status, byName.status);
       std::string err = byName.err;
       if (const auto at = err.find("s.dat"); at != std::string::npos) {
@@ -138,7 +140,9 @@ TEST(StandardStreamsTest, TheSameBytesLoadTheSameByNameAndThroughDash) {
       // What info prints begins with the file's name.
       EXPECT_EQ(byDash.out.substr(byDash.out.find('\n') + 1),
                 byName.out.substr(byName.out.find('\n') + 1));
-      if (command != commands[0]) EXPECT_EQ(byDash.out, byName.out);
+      if (command != commands[0]) {
+        EXPECT_EQ(byDash.out, byName.out);
+      }
     }
   }
 }
