@@ -8,7 +8,7 @@
 
 #include "data/exceptions.h"
 #include "data/insult_data.h"
-#include "data/memory_files.h"
+#include "system/memory_files.h"
 #include "data/word_list_source.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The data file's system calls where files are bytes in memory (data/memory_files.h): reading
+// The data file's system calls where files are bytes in memory (memory_files.h): reading
 // takes the bytes put under the name; writing gathers the bytes apart and puts them under the
 // name when committed, so that an unfinished write leaves the old bytes as they were.
 #include <algorithm>
@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "data/data_file_system.h"
-#include "data/memory_files.h"
+#include "system/file.h"
+#include "system/memory_files.h"
 
 namespace scornsmith {
 
@@ -47,9 +47,9 @@ std::string TakeMemoryFile(const std::string& name) {
   return bytes;
 }
 
-int OpenSystemFile(const std::string& name, DataFile::Mode mode, SystemFilePointer& file,
+int OpenSystemFile(const std::string& name, FileMode mode, SystemFilePointer& file,
                    std::uint64_t& size) {
-  if (mode == DataFile::Mode::write) {
+  if (mode == FileMode::write) {
     file.reset(new SystemFile{nullptr, 0, name, {}});
     size = 0;
     return 0;
@@ -60,6 +60,9 @@ int OpenSystemFile(const std::string& name, DataFile::Mode mode, SystemFilePoint
   size = found->second.size();
   return 0;
 }
+
+// The page has no standard streams.
+int OpenStandardStream(FileMode, SystemFilePointer&) { return EBADF; }
 
 int ReadSystemFile(SystemFile& file, char* out, std::size_t count, std::size_t& got) {
   if (file.bytes == nullptr) return EBADF;
