@@ -81,9 +81,9 @@ WORKER_ACTIVE = """Promise.race([
 
 
 def worker_fetches(browser, url, origin):
-    """What the service worker fetched during a first visit to url, as (URL, status) pairs: the
-    worker's target is attached as it starts, before it runs, so that none of its fetches is
-    missed."""
+    """What the service worker fetched during a first visit to url (see responses), or None when
+    the page started none: the worker's target is attached as it starts, before it runs, so that
+    none of its fetches is missed."""
     browser.events = [e for e in browser.events if e["method"] != "Target.attachedToTarget"]
 
     def before(tab):
@@ -93,11 +93,15 @@ def worker_fetches(browser, url, origin):
 
     tab = browser.open(url, before=before)
     try:
-        attached = browser.wait_event("Target.attachedToTarget", timeout=20)
-        while attached["targetInfo"]["type"] != "service_worker":
+        while True:
+            try:
+                attached = browser.wait_event("Target.attachedToTarget", timeout=10)
+            except TimeoutError:
+                return None
+            if attached["targetInfo"]["type"] == "service_worker":
+                break
             if attached["waitingForDebugger"]:
                 browser.call("Runtime.runIfWaitingForDebugger", attached["sessionId"])
-            attached = browser.wait_event("Target.attachedToTarget", timeout=20)
         worker = attached["sessionId"]
         browser.call("Network.enable", worker)
         browser.call("Runtime.runIfWaitingForDebugger", worker)
@@ -157,8 +161,11 @@ def main():
     print(f"  ratio  {spread(ratios)}")
     print("first visit, each file gzipped (-9):")
     report(served, sorted(set(fetched)))
-    print("then the service worker, keeping the site for use offline:")
-    report(served, sorted(set(kept)))
+    if kept is None:
+        print("the page registered no service worker")
+    else:
+        print("then the service worker, keeping the site for use offline:")
+        report(served, sorted(set(kept)))
     shutil.rmtree(work, ignore_errors=True)
 
 
