@@ -4,8 +4,10 @@
 #     files            its own headers and the standard library (and the system's C headers)
 #     data, settings   the same, and files' headers
 #     engine           its own and data's
-#     cli              its own, engine's, data's, settings' and files' (the desktop program's level)
-#     web              its own, engine's and data's
+#     app              its own, engine's, data's, settings' and files'
+#     cli              its own, app's, engine's, data's, settings' and files' (the desktop
+#                      program's level)
+#     web              its own, app's, engine's, data's and settings'
 #     ui               anything, and alone the toolkit's and other libraries' headers
 #   The generated build settings (scornsmith/build_config.h) may be included anywhere.
 #   include_layers_test.sh forbidden SRC_DIR WORK_DIR
@@ -17,8 +19,9 @@ declare -A allowed=(
   [data]="data files"
   [settings]="settings files"
   [engine]="engine data"
-  [cli]="cli engine data settings files"
-  [web]="web engine data"
+  [app]="app engine data settings files"
+  [cli]="cli app engine data settings files"
+  [web]="web app engine data settings"
 )
 
 # Prints one line per forbidden include below src; the status says whether there was any.
@@ -61,7 +64,10 @@ settings/profile_settings.cpp|#include "data/code_page.h"
 engine/random.cpp|#include "settings/profile_settings.h"
 engine/insult_engine.cpp|#include "ui/platform.h"
 cli/command.cpp|#include "ui/wx_text.h"
-web/page_session.cpp|#include "cli/command.h"
+web/page_exports.cpp|#include "cli/command.h"
+app/session.cpp|#include "ui/windows/main_dialog.h"
+engine/insult_engine.cpp|#include "app/session.h"
+settings/options.cpp|#include "app/texts.h"
 data/code_page.cpp|#include <wx/string.h>
 CASES
 }
