@@ -2,8 +2,6 @@
 // in a NUL, valid until the next call; texts and bytes come in through memory the script took
 // with malloc. The options live in the browser's storage, which the script hands the module as
 // optionStore; seeds are drawn from the browser's random source.
-#include <emscripten.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,21 +13,12 @@
 #include "settings/profile_settings.h"
 #include "web/page_texts.h"
 
-// clang-format off
-EM_JS(int, scornsmith_store_read, (const char* key, char* buffer, int size), {
-  const text = Module.optionStore.read(UTF8ToString(key));
-  if (text === null) return -1;
-  const needed = lengthBytesUTF8(text) + 1;
-  if (needed <= size) stringToUTF8(text, buffer, size);
-  return needed;
-});
-EM_JS(int, scornsmith_store_write, (const char* key, const char* text), {
-  return Module.optionStore.write(UTF8ToString(key), UTF8ToString(text)) ? 1 : 0;
-});
-EM_JS(std::uint32_t, scornsmith_draw_seed, (), {
-  return crypto.getRandomValues(new Uint32Array(1))[0];
-});
-// clang-format on
+// The page's side, in page_imports.js.
+extern "C" {
+int scornsmith_store_read(const char* key, char* buffer, int size);
+int scornsmith_store_write(const char* key, const char* text);
+std::uint32_t scornsmith_draw_seed();
+}
 
 namespace scornsmith {
 namespace {

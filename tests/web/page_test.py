@@ -388,6 +388,9 @@ class PageTest(unittest.TestCase):
         self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
         self.screenshot(tab, "about-360-dark.png", 360, True)
         tab.press("Escape")
+        # The box gives the focus back to its button when it has closed, which would take it
+        # from the level list focused any sooner.
+        self.assertTrue(tab.wait_for("document.activeElement.id === 'about'"))
         tab.evaluate("document.getElementById('level').focus()")
         tab.press("ArrowDown")
         self.assertTrue(tab.wait_for("document.getElementById('message').open"))

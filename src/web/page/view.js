@@ -273,7 +273,11 @@ export class View {
   showAbout() {
     const dialog = this.element('about-box');
     const returnTo = document.activeElement;
-    dialog.addEventListener('close', () => returnTo.focus(), {once: true});
+    // The browser gives the focus back as the box closes; the close event comes a task later,
+    // when the user may have moved it on, so only a focus left nowhere is put back.
+    dialog.addEventListener('close', () => {
+      if (document.activeElement === document.body) returnTo.focus();
+    }, {once: true});
     dialog.showModal();
     this.element('about-text').scrollTop = 0;
     this.element('about-ok').focus();
