@@ -9,7 +9,7 @@
 #include "app/session.h"
 #include "app/texts.h"
 #include "data/code_page.h"
-#include "data/memory_files.h"
+#include "system/memory_files.h"
 #include "settings/profile_settings.h"
 #include "web/page_texts.h"
 

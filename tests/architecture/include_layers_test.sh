@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Checks that each folder of src/ includes only what its layer may use:
 #   include_layers_test.sh check SRC_DIR
-#     files            its own headers and the standard library (and the system's C headers)
-#     data, settings   the same, and files' headers
-#     engine           its own and data's
-#     app              its own, engine's, data's, settings' and files'
-#     cli              its own, app's, engine's, data's, settings' and files' (the desktop
+#     system           its own headers and the standard library (and the system's C headers)
+#     data, settings   the same, and system's headers
+#     engine           its own, data's and system's
+#     app              its own, engine's, data's, settings' and system's
+#     cli              its own, app's, engine's, data's, settings' and system's (the desktop
 #                      program's level)
-#     web              its own, app's, engine's, data's and settings'
+#     web              its own, app's, engine's, data's, settings' and system's
 #     ui               anything, and alone the toolkit's and other libraries' headers
 #   The generated build settings (scornsmith/build_config.h) may be included anywhere.
 #   include_layers_test.sh forbidden SRC_DIR WORK_DIR
@@ -15,13 +15,13 @@
 set -euo pipefail
 
 declare -A allowed=(
-  [files]="files"
-  [data]="data files"
-  [settings]="settings files"
-  [engine]="engine data"
-  [app]="app engine data settings files"
-  [cli]="cli app engine data settings files"
-  [web]="web app engine data settings"
+  [system]="system"
+  [data]="data system"
+  [settings]="settings system"
+  [engine]="engine data system"
+  [app]="app engine data settings system"
+  [cli]="cli app engine data settings system"
+  [web]="web app engine data settings system"
 )
 
 # Prints one line per forbidden include below src; the status says whether there was any.
@@ -58,7 +58,7 @@ check() {
 forbidden_cases() {
   cat <<'CASES'
 data/archive.cpp|#include "engine/random.h"
-files/file_replace.h|#include "data/exceptions.h"
+system/file_replace.h|#include "data/exceptions.h"
 data/word_list.h|#include "settings/profile_keys.h"
 settings/profile_settings.cpp|#include "data/code_page.h"
 engine/random.cpp|#include "settings/profile_settings.h"

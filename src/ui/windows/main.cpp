@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/standard_streams.h"
 #include "scornsmith/build_config.h"
+#include "system/standard_streams.h"
 #include "ui/windows/main_app.h"
 
 namespace {
@@ -42,9 +42,12 @@ std::optional<int> EarlyExit(int argc, char** argv) {
                          .c_str());
     }
     if (arg == "--verbose" || arg.starts_with("--display=")) continue;
-    if (arg == "--display" && i + 1 < argc) {
-      ++i;
-      continue;
+    if (arg == "--display") {
+      if (++i < argc) continue;
+      std::fprintf(stderr,
+                   "scornsmith: option '--display' needs a value\n"
+                   "Try 'scornsmith --help' for more information.\n");
+      return 2;
     }
     std::fprintf(stderr, "scornsmith: %s '%s'\nTry 'scornsmith --help' for more information.\n",
                  arg.starts_with("-") ? "unknown option" : "unexpected argument", argv[i]);
@@ -56,7 +59,7 @@ std::optional<int> EarlyExit(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  scornsmith::OpenClosedStandardStreams();
+  scornsmith::PrepareStandardStreams();
   if (const auto status = EarlyExit(argc, argv)) return *status;
   wxApp::SetInstance(new scornsmith::MainApp);
   if (!wxEntryStart(argc, argv)) {
