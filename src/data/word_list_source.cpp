@@ -240,6 +240,10 @@ std::string WriteWordListSource(const std::map<ListKey, WordList>& lists) {
   return out;
 }
 
+bool IsWordListSource(std::string_view head) {
+  return head.size() >= 2 && head[0] != '\0' && head[1] != '\0';
+}
+
 InsultData PackWordLists(WordListSet&& set, std::size_t& words) {
   if (set.lists.empty()) throw WordListSourceError("the inputs hold no [N] lists");
   InsultData store;

@@ -51,6 +51,11 @@ std::string WriteWordListSource(const std::map<ListKey, WordList>& lists);
 // many words they hold. Throws WordListSourceError when set holds no list.
 InsultData PackWordLists(WordListSet&& set, std::size_t& words);
 
+// Whether a file that starts with head is a word-list source rather than a data file: a data
+// file opens with its 16-bit version, whose high byte is 0 for every version so far, and a
+// source is text, which holds no NUL. Anything shorter than the version is taken as a data file.
+bool IsWordListSource(std::string_view head);
+
 // "Shakespearean, slot 1 of 3" for the keys the styles read, empty for any other key.
 std::string DescribeListKey(ListKey key);
 

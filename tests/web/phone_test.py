@@ -1,5 +1,6 @@
 """The page as a phone visitor meets it, in headless Chromium over the DevTools protocol: installed
-and used offline, laid out at a phone's width and a desktop's, in both colour schemes."""
+and used offline, laid out at a phone's width and a desktop's, in both colour schemes, sharing
+through the system's share sheet, and packing word-list files of its own."""
 
 import json
 import os
@@ -7,12 +8,15 @@ import re
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
 from devtools import Browser, Site
 
 SITE = os.environ["SCORNSMITH_SITE"]
 CLI = os.environ["SCORNSMITH_CLI"]
+SINGLE_FILE = os.environ["SCORNSMITH_SINGLE_FILE"]
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
 SCREENSHOTS = os.environ.get("SCORNSMITH_SCREENSHOTS")
 
 
@@ -226,6 +230,32 @@ class LayoutTest(unittest.TestCase):
                 self.assertEqual(self.tab.evaluate(
                     "getComputedStyle(document.getElementById('about-text')).resize"), "none")
 
+    def test_the_level_warning_is_reflowed(self):
+        self.show_options()
+        self.tab.evaluate("document.getElementById('level').selectedIndex = 0;"
+                          " document.getElementById('level').dispatchEvent(new Event('change'))")
+        self.tab.evaluate("document.getElementById('level').focus()")
+        self.tab.press("ArrowDown")
+        self.assertTrue(self.tab.wait_for("document.getElementById('message').open"))
+        for width, dark in LAYOUTS:
+            with self.subTest(width=width, dark=dark):
+                self.lay_out(width, dark)
+                # Its text as shown: one paragraph, no line broken where the desktop's box
+                # breaks it, no double blank.
+                shown = self.tab.evaluate(
+                    "[...document.querySelectorAll('#message-text p')].map((p) => p.innerText)")
+                self.assertEqual(len(shown), 1, shown)
+                self.assertNotIn("\n", shown[0])
+                self.assertNotIn("  ", shown[0])
+                self.assertTrue(shown[0].endswith("You have been warned."), shown)
+                if SCREENSHOTS:
+                    scheme = "dark" if dark else "light"
+                    self.tab.screenshot(
+                        os.path.join(SCREENSHOTS, f"phone-warning-{width}-{scheme}.png"),
+                        width, dark)
+        self.tab.press("Enter")
+        self.assertTrue(self.tab.wait_for("!document.getElementById('message').open"))
+
     def test_screenshots_with_the_options_and_the_about_box_open(self):
         if not SCREENSHOTS:
             self.skipTest("SCORNSMITH_SCREENSHOTS names no folder")
@@ -242,6 +272,178 @@ class LayoutTest(unittest.TestCase):
             self.tab.screenshot(os.path.join(SCREENSHOTS, f"phone-about-{width}-{scheme}.png"),
                                 width, dark)
         self.tab.press("Escape")
+
+
+# A navigator.share that records what it is handed, in place before the page's scripts run.
+RECORDING_SHARE = """Object.defineProperty(navigator, 'share', {value: async (data) => {
+  (window.shared ??= []).push(JSON.parse(JSON.stringify(data))); }});"""
+
+
+class ShareTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE)
+        cls.browser = Browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.site.close()
+
+    def open(self, before=None):
+        tab = self.browser.open(self.site.url + "index.html", before=before)
+        self.addCleanup(tab.close)
+        self.assertTrue(tab.wait_for(INSULT))
+        return tab
+
+    def shown(self, tab, control):
+        return tab.evaluate(f"document.getElementById('{control}').checkVisibility()")
+
+    def test_share_hands_over_the_text_and_a_link_that_repeats_it(self):
+        tab = self.open(lambda tab: tab.call("Page.addScriptToEvaluateOnNewDocument",
+                                             source=RECORDING_SHARE))
+        self.assertTrue(self.shown(tab, "share"))
+        self.assertFalse(self.shown(tab, "link"))
+        tab.click("#again")
+        tab.click("#tab-1")
+        text = tab.evaluate(INSULT)
+        tab.click("#share")
+        [shared] = tab.wait_for("window.shared")
+        self.assertEqual(shared["text"], text)
+        match = re.fullmatch(re.escape(self.site.url) + r"index\.html#shakespearean/(\d+)/1",
+                             shared["url"])
+        self.assertTrue(match, shared["url"])
+        self.assertEqual(cli_text("-s", "shakespearean", "--seed", match.group(1)), text)
+        # The link shows the same text in a page of its own.
+        other = self.browser.open(shared["url"])
+        self.addCleanup(other.close)
+        self.assertTrue(other.wait_for(INSULT))
+        self.assertEqual(other.evaluate(INSULT), text)
+
+    def test_without_a_share_sheet_copy_link_stays(self):
+        tab = self.open()
+        self.assertFalse(tab.evaluate("'share' in navigator"))
+        self.assertTrue(self.shown(tab, "link"))
+        self.assertFalse(self.shown(tab, "share"))
+
+
+def wait_for_file(path, timeout=10):
+    """Whether the browser has finished writing path within timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if os.path.exists(path) and not os.path.exists(path + ".crdownload"):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+class WordListTest(unittest.TestCase):
+    """Word-list files picked or dropped, packed in the page."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(SITE)
+        cls.browser = Browser()
+        cls.work = tempfile.mkdtemp(prefix="scornsmith-lists-")
+        cls.downloads = os.path.join(cls.work, "downloads")
+        os.makedirs(cls.downloads)
+        cls.browser.call("Browser.setDownloadBehavior", behavior="allow",
+                         downloadPath=cls.downloads)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.site.close()
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def open(self, url=None):
+        tab = self.browser.open(url or self.site.url + "index.html")
+        self.addCleanup(tab.close)
+        self.assertTrue(tab.wait_for(INSULT))
+        tab.call("Page.setInterceptFileChooserDialog", enabled=True)
+        tab.click("#more")
+        return tab
+
+    def pick(self, tab, path):
+        tab.click("#data-file")
+        chooser = tab.wait_event("Page.fileChooserOpened")
+        tab.call("DOM.setFileInputFiles", files=[path], backendNodeId=chooser["backendNodeId"])
+
+    def packed_by_cli(self, source):
+        """What scornsmith-cli pack writes from source: its path."""
+        packed = os.path.join(self.work, os.path.basename(source) + ".cli.dat")
+        subprocess.run([CLI, "pack", source, "-o", packed], check=True,
+                       stdout=subprocess.DEVNULL)
+        return packed
+
+    def composes_from(self, tab, data_file):
+        """Checks the shown text and label are those of data_file."""
+        self.assertEqual(tab.evaluate("document.getElementById('label').textContent"),
+                         cli_text("-d", data_file, "-s", "arabian", "--combinations").rstrip())
+        tab.click("#again")
+        tab.click("#link")
+        seed = tab.evaluate("navigator.clipboard.readText()").split("/")[-2]
+        self.assertEqual(tab.evaluate(INSULT), cli_text("-d", data_file, "-s", "arabian",
+                                                        "--seed", seed))
+
+    def test_a_picked_word_list_composes_and_is_offered_as_packs_data_file(self):
+        source = os.path.join(FIXTURES, "marks.words")
+        expected = self.packed_by_cli(source)
+        tab = self.open()
+        self.browser.call("Browser.grantPermissions", origin=self.site.url.rstrip("/"),
+                          permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        self.assertFalse(tab.evaluate("document.getElementById('save-data').checkVisibility()"))
+        self.pick(tab, source)
+        self.assertTrue(tab.wait_for("document.getElementById('announce').textContent"
+                                     ".startsWith('marks.dat loaded\\n')"))
+        self.composes_from(tab, expected)
+        # Saved, it is byte for byte what pack writes.
+        self.assertTrue(tab.evaluate("document.getElementById('save-data').checkVisibility()"))
+        self.assertEqual(tab.evaluate("document.getElementById('save-data').download"),
+                         "marks.dat")
+        tab.click("#save-data")
+        saved = os.path.join(self.downloads, "marks.dat")
+        self.assertTrue(wait_for_file(saved))
+        with open(saved, "rb") as got, open(expected, "rb") as want:
+            self.assertEqual(got.read(), want.read())
+
+    def test_a_faulty_word_list_gets_packs_message_and_the_lists_stay(self):
+        tab = self.open()
+        shown = tab.evaluate(INSULT)
+        label = tab.evaluate("document.getElementById('label').textContent")
+        faulty = os.path.join(self.work, "faulty.words")
+        with open(faulty, "w", encoding="utf-8") as file:
+            file.write("[7]\nfine\nends in a blank \n")
+        refusal = subprocess.run([CLI, "pack", "faulty.words", "-o", "faulty.dat"], cwd=self.work,
+                                 capture_output=True, text=True)
+        self.assertEqual(refusal.returncode, 1)
+        message = refusal.stderr.removeprefix("scornsmith-cli: ").strip()
+        self.assertTrue(message.startswith("faulty.words:3: "), message)
+        self.pick(tab, faulty)
+        self.assertTrue(tab.wait_for("document.getElementById('message').open"))
+        self.assertEqual(tab.evaluate("document.getElementById('message-text').textContent"),
+                         message)
+        tab.press("Enter")
+        self.assertEqual(tab.evaluate(INSULT), shown)
+        self.assertEqual(tab.evaluate("document.getElementById('label').textContent"), label)
+        self.assertFalse(tab.evaluate("document.getElementById('save-data').checkVisibility()"))
+
+    def test_a_dropped_word_list_is_packed_in_the_single_file_too(self):
+        source = os.path.join(FIXTURES, "marks.words")
+        expected = self.packed_by_cli(source)
+        alone = shutil.copy(SINGLE_FILE, self.work)
+        tab = self.browser.open(f"file://{alone}")
+        self.addCleanup(tab.close)
+        self.assertTrue(tab.wait_for(INSULT))
+        tab.drop_file("#insult", source)
+        self.assertTrue(tab.wait_for("document.getElementById('announce').textContent"
+                                     ".startsWith('marks.dat loaded\\n')"))
+        self.assertEqual(tab.evaluate("document.getElementById('label').textContent"),
+                         cli_text("-d", expected, "-s", "arabian", "--combinations").rstrip())
+        saved = tab.evaluate("""fetch(document.getElementById('save-data').href)
+            .then((r) => r.arrayBuffer()).then((b) => [...new Uint8Array(b)])""")
+        with open(expected, "rb") as want:
+            self.assertEqual(bytes(saved), want.read())
 
 
 if __name__ == "__main__":
