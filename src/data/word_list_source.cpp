@@ -71,10 +71,17 @@ std::optional<std::string> FindControl(std::string_view text, bool tabs) {
   return std::nullopt;
 }
 
-// Takes a source one line at a time (without its LF), adding its lists to a set.
+// The limits below are worded as the data file's reader words them.
+static_assert(kMaxDataFileWords == 1048576 && kMaxDataFileLists == 1048576);
+
+// Takes a source one line at a time (without its LF), adding its lists to a set. A list or a
+// word past what a data file can hold is refused at its line, so that an endless source costs
+// no more memory than the largest set a data file can take.
 class SourceParser {
  public:
-  SourceParser(const std::string& name, WordListSet& lists) : fileName(name), set(lists) {}
+  SourceParser(const std::string& name, WordListSet& lists) : fileName(name), set(lists) {
+    for (const auto& entry : set.lists) words += entry.second.size();
+  }
 
   void Line(std::string_view line) {
     ++lineNumber;
@@ -92,11 +99,17 @@ class SourceParser {
       if (const auto seen = set.origins.find(*key); seen != set.origins.end()) {
         Fail("key " + std::to_string(*key) + " is already defined in " + seen->second);
       }
+      if (set.lists.size() == kMaxDataFileLists) {
+        Fail("one list more than the 1,048,576 that a data file can hold");
+      }
       set.origins[*key] = fileName + ":" + std::to_string(lineNumber);
       current = &set.lists[*key];
       return;
     }
     if (current == nullptr) Fail("a word before the first [N] list header");
+    if (words == kMaxDataFileWords) {
+      Fail("one word more than the 1,048,576 that a data file can hold");
+    }
     // The line is not blank, and its first and last bytes are those of the word: a backslash and
     // blanks are the same bytes in both code pages.
     std::string word = std::move(*converted);
@@ -112,6 +125,7 @@ class SourceParser {
            " bytes in a data file, more than the 32,766 a data file can hold");
     }
     current->push_back(std::move(word));
+    ++words;
   }
 
   // A line cut at the limit: a comment is skipped whatever its length, anything else refused.
@@ -134,6 +148,7 @@ class SourceParser {
   WordListSet& set;
   WordList* current = nullptr;
   std::size_t lineNumber = 0;
+  std::size_t words = 0;  // in the whole set
 };
 
 }  // namespace

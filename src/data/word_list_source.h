@@ -33,7 +33,9 @@ inline constexpr std::size_t kMaxSourceLineLength = 3 * 32766 + 2;
 
 // Adds the lists of one source text (named fileName in messages) to set. Throws
 // WordListSourceError for a malformed line, a character Windows-1252 cannot hold, a control
-// character, a word longer than a data file can store, or a key that set already holds.
+// character, a word longer than a data file can store, a key that set already holds, or the
+// first list or word that takes set past what a data file can hold (kMaxDataFileLists,
+// kMaxDataFileWords).
 void ParseWordListSource(std::string_view text, const std::string& fileName, WordListSet& set);
 // The same for a source read from in line by line, holding no more than one line of at most
 // kMaxSourceLineLength bytes at a time. A read error throws WordListSourceError too.

@@ -17,7 +17,7 @@ bool ProfileWriteString(const char* section, const char* key, const char* value,
 std::string WindowsProfilePath(const char* fileName);
 
 // Why the last ProfileWriteString on this thread that returned false failed, as one line for a
-// person: the file and the cause.
+// person: the file (or folder) by its whole path, and the cause in words.
 std::string ProfileWriteFailure(const char* fileName);
 
 }  // namespace scornsmith

@@ -40,7 +40,7 @@ std::uint32_t ProfileGetString(const char* section, const char* key, const char*
   const std::uint32_t count =
       GetPrivateProfileStringA(section, key, defaultValue, buffer, size, file.c_str());
   if (const std::string failure = LastProfileReadFailure(); !failure.empty()) {
-    SayOnce("the options were not read: " + failure);
+    SayOnce("unable to access " + failure + "; the options were not read");
   }
   return count;
 }

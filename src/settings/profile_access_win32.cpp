@@ -6,6 +6,7 @@
 // <shlobj.h> after the types it uses.
 #include <shlobj.h>
 
+#include <cwctype>
 #include <string>
 
 #include "settings/profile_access.h"
@@ -59,6 +60,29 @@ struct ProfileLocation {
   std::wstring folder;  // to create before the first write; empty for a name given with a path
 };
 
+// What the last refused write of this thread was refused on, and the system's error for it.
+thread_local std::wstring refusedPath;
+thread_local DWORD refusedError = 0;
+
+bool Refused(const std::wstring& path) {
+  refusedError = GetLastError();
+  refusedPath = path;
+  return false;
+}
+
+// The system's own words for error, without the line end and full stop that end them.
+std::wstring ErrorText(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring words = length > 0 ? std::wstring(text, length) : std::wstring();
+  LocalFree(text);
+  while (!words.empty() && (std::iswspace(words.back()) || words.back() == L'.')) words.pop_back();
+  if (words.empty()) words = L"system error " + std::to_wstring(error);
+  return words;
+}
+
 ProfileLocation Locate(const char* fileName) {
   const std::wstring name = FromCodePage(fileName);
   if (!IsBareName(name)) return {name, {}};
@@ -95,16 +119,17 @@ bool ProfileWriteString(const char* section, const char* key, const char* value,
   // The folder is private to the user by inheritance from the application data folder.
   if (!where.folder.empty() && !CreateDirectoryW(where.folder.c_str(), nullptr) &&
       GetLastError() != ERROR_ALREADY_EXISTS) {
-    return false;
+    return Refused(where.folder);
   }
   return WritePrivateProfileStringW(section ? FromCodePage(section).c_str() : nullptr,
                                     key ? FromCodePage(key).c_str() : nullptr,
                                     value ? FromCodePage(value).c_str() : nullptr,
-                                    where.file.c_str()) != FALSE;
+                                    where.file.c_str()) != FALSE ||
+         Refused(where.file);
 }
 
-std::string ProfileWriteFailure(const char* fileName) {
-  return std::string(fileName) + ": system error " + std::to_string(::GetLastError());
+std::string ProfileWriteFailure(const char* /*fileName*/) {
+  return ToUtf8(refusedPath) + ": " + ToUtf8(ErrorText(refusedError));
 }
 
 }  // namespace scornsmith

@@ -125,12 +125,18 @@ FileReadResult OpenToRead(const std::string& path, FileDescriptor& fd, struct st
     if (failure != nullptr) *failure = notFollowed + ": " + kLinkNotFollowed;
     return FileReadResult::kFailed;
   }
+  auto failWith = [&](const char* cause) {
+    if (failure != nullptr) *failure = path + ": " + cause;
+    return FileReadResult::kFailed;
+  };
   fd.Reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.IsOpen()) {
-    return (errno == ENOENT || errno == ENOTDIR) ? FileReadResult::kMissing
-                                                 : FileReadResult::kFailed;
+    if (errno == ENOENT || errno == ENOTDIR) return FileReadResult::kMissing;
+    return failWith(std::strerror(errno));
   }
-  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileReadResult::kFailed;
+  if (::fstat(fd.Get(), &st) != 0) return failWith(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return failWith(std::strerror(EISDIR));
+  if (!S_ISREG(st.st_mode)) return failWith("not a regular file");
   return FileReadResult::kRead;
 }
 
@@ -143,8 +149,9 @@ FileReadResult ReadProfileFile(const std::string& path, std::string& contents,
   const FileReadResult opened = OpenToRead(path, fd, st, failure);
   if (opened != FileReadResult::kRead) return opened;
   bool whole = true;
-  return ReadHead(fd.Get(), st.st_size, contents, headDecides, whole) ? FileReadResult::kRead
-                                                                      : FileReadResult::kFailed;
+  if (ReadHead(fd.Get(), st.st_size, contents, headDecides, whole)) return FileReadResult::kRead;
+  if (failure != nullptr) *failure = path + ": " + std::strerror(errno);
+  return FileReadResult::kFailed;
 }
 
 bool UpdateProfileFile(

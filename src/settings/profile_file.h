@@ -19,7 +19,8 @@ using HeadTest = std::function<bool(std::string_view head)>;
 // Reads the regular file at path, or only its first whole lines once headDecides (when given)
 // accepts them: a long file (another program may append to the profile) costs a read of what
 // the answer needs. Never blocks on a pipe or device, never creates anything, and follows no
-// symbolic link that FindReplacementTarget refuses (kFailed, the link in failure when given).
+// symbolic link that FindReplacementTarget refuses. kFailed (a directory, a pipe, a file this
+// user may not read, a refused link) gives the file and the cause in failure, when given.
 FileReadResult ReadProfileFile(const std::string& path, std::string& contents,
                                const HeadTest& headDecides = {}, std::string* failure = nullptr);
 

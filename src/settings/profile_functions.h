@@ -43,7 +43,8 @@ bool WritePrivateProfileStringA(const char* section, const char* key, const char
 std::string LastProfileWriteFailure();
 
 // Why the last GetPrivateProfileStringA on this thread gave the default for a file that is
-// there, when that is worth telling (a symbolic link not followed); empty otherwise.
+// there (a directory, a pipe, a file this user may not read, a symbolic link not followed): the
+// file and the cause; empty otherwise.
 std::string LastProfileReadFailure();
 
 }  // namespace scornsmith

@@ -62,9 +62,15 @@ std::string ProfileFileInUse(const ProfilePath& where, std::string& notMoved) {
   }
   // Only a file or a link can be an earlier profile; a pipe or a device is not read either.
   if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return where.path;
+  // Another copy of the program that started at the same time may move the file at any step
+  // below: a former file gone from under us is then looked for at the new place.
+  auto movedMeanwhile = [&where](int error) {
+    struct stat now {};
+    return error == ENOENT && ::lstat(where.path.c_str(), &now) == 0;
+  };
+  // A file this user may not read is left where it lies, and its read says why.
   if (S_ISREG(st.st_mode) && ::faccessat(AT_FDCWD, former.c_str(), R_OK, AT_EACCESS) != 0) {
-    notMoved = SystemError(errno);
-    return former;
+    return movedMeanwhile(errno) ? where.path : former;
   }
 
   const std::string& directory = where.directoryToCreate;
@@ -89,6 +95,7 @@ std::string ProfileFileInUse(const ProfilePath& where, std::string& notMoved) {
       if (fd >= 0) ::close(fd);
     }
   } closeLock{lock};
+  if (lock < 0 && movedMeanwhile(errno)) return where.path;
   if (lock >= 0) {
     if (const int error = LockWithin(lock, kProfileLockWait)) {
       return notMovedBecause(error == EWOULDBLOCK
@@ -103,8 +110,9 @@ std::string ProfileFileInUse(const ProfilePath& where, std::string& notMoved) {
   if (S_ISLNK(st.st_mode) ? MoveLink(former, where.path) : MoveFile(former, where.path)) {
     return where.path;
   }
-  // A file that appeared in the new place meanwhile is newer than the old one and wins.
-  if (errno == EEXIST) return where.path;
+  // A file that appeared in the new place meanwhile is newer than the old one and wins; one
+  // gone from the old place was moved there by another copy.
+  if (errno == EEXIST || movedMeanwhile(errno)) return where.path;
   return notMovedBecause(where.path + ": " + SystemError(errno));
 }
 

@@ -178,27 +178,39 @@ TEST_F(CommandLineTest, ModernNeedsTheOptInOfTheOptionOrTheProfile) {
   const std::string allStyles =
       "arabian\tMay\t99999\nshakespearean\tThou\t999\nmodern\tYou\t9999\n";
   const std::string mildStyles = "arabian\tMay\t99999\nshakespearean\tThou\t999\n";
+  // A profile that cannot be read is said to be so, then the default level refuses the style.
+  const std::string unreadable = "Scornsmith: unable to access " +
+                                 (config / "scornsmith/Scornsmith.ini") +
+                                 ": Is a directory; the options were not read";
+  constexpr int kNoProfile = -1;
+  constexpr int kDirectoryAsProfile = -2;
   struct Case {
-    int level;  // -1: no profile file
+    int level;  // or one of the two above
     std::vector<std::string> args;
     int status;
     std::string out;  // the start of standard output
     std::string err;  // the first line of standard error
   };
   const Case cases[] = {
-      {-1, {"-s", "modern"}, 2, "", refusal},
+      {kNoProfile, {"-s", "modern"}, 2, "", refusal},
+#ifndef _WIN32
+      {kDirectoryAsProfile, {"-s", "modern"}, 2, "", unreadable},
+#endif
       {0, {"-s", "MODERN", "--combinations"}, 2, "", refusal},
-      {-1, {"-s", "modern", "-o"}, 0, "You ", ""},
+      {kNoProfile, {"-s", "modern", "-o"}, 0, "You ", ""},
       {0, {"--offensive", "-s", "modern"}, 0, "You ", ""},
       {1, {"-s", "modern"}, 0, "You ", ""},
-      {-1, {"styles"}, 0, mildStyles, ""},
-      {-1, {"styles", "-o"}, 0, allStyles, ""},
+      {kNoProfile, {"styles"}, 0, mildStyles, ""},
+      {kNoProfile, {"styles", "-o"}, 0, allStyles, ""},
       {1, {"styles"}, 0, allStyles, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args) + " at level " + std::to_string(c.level));
     std::filesystem::remove(config / "scornsmith/Scornsmith.ini");
     if (c.level >= 0) SetLevel(c.level);
+    if (c.level == kDirectoryAsProfile) {
+      std::filesystem::create_directories(config / "scornsmith/Scornsmith.ini");
+    }
     const CliResult result = Run(c.args);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.out.substr(0, c.out.size()), c.out);
@@ -255,6 +267,7 @@ TEST(DesktopProgramTest, AnswersItsOptionsWithoutADisplay) {
       {{"--verbose", "-h"}, 0, "Usage: scornsmith ", ""},
       {{"--version"}, 0, "scornsmith 3.01\n", ""},
       {{"--bogus"}, 2, "", "scornsmith: unknown option '--bogus'"},
+      {{"--display"}, 2, "", "scornsmith: option '--display' needs a value"},
       {{"file.txt"}, 2, "", "scornsmith: unexpected argument 'file.txt'"},
   };
   const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";

@@ -271,7 +271,35 @@ TEST_F(HostileInputTest, StandardStreamsAsFilesLoseNothing) {
     EXPECT_EQ(ReadFile(dir / "w.words"), words);
     EXPECT_EQ(ReadFile(dir / "w.dat"), data);
   };
+  // Endless sources stop at the first list or word past what a data file holds, in memory that
+  // those limits bound: measured as the tool's peak resident size (ru_maxrss). A tool that
+  // reads on without limit is stopped after a while, and leaves no measure.
+  const std::string measured = "timeout 20 /usr/bin/time -f %M -o peak " + cli;
+  const auto peakBelow = [&](long limitKiB) {
+    return [&, limitKiB](const std::string&) {
+      EXPECT_FALSE(fs::exists(dir / "x.dat"));
+      const std::string peak = ReadFile(dir / "peak");
+      const std::size_t last = peak.find_last_of("0123456789");
+      ASSERT_NE(last, std::string::npos) << peak;
+      const std::size_t first = peak.find_last_not_of("0123456789", last) + 1;
+      EXPECT_LT(std::stol(peak.substr(first, last + 1 - first)), limitKiB) << peak;
+    };
+  };
   const Case cases[] = {
+      // About 40 MiB for a million one-letter words, 220 MiB for a million empty lists; the
+      // bounds leave room for a sanitizer's bookkeeping, and lie far below what a source that
+      // is read on without limit takes in the seconds it runs.
+      {"endless words on standard input", "{ echo '[0]'; yes; } | " + measured + " pack - -o x.dat",
+       1,
+       "scornsmith-cli: standard input:1048578: one word more than the 1,048,576 that a data "
+       "file can hold",
+       peakBelow(256 << 10)},
+      {"endless list headers on standard input",
+       "awk 'BEGIN { for (i = 0;; i++) print \"[\" i \"]\" }' | " + measured + " pack - -o x.dat",
+       1,
+       "scornsmith-cli: standard input:1048577: one list more than the 1,048,576 that a data "
+       "file can hold",
+       peakBelow(1 << 20)},
       {"an endless line on standard input", zeros + " | { " + cli + " pack - -o x.dat" + rest, -1,
        "scornsmith-cli: standard input:1: the line is longer than 98300 bytes, more than any word "
        "can take",

@@ -19,6 +19,25 @@ char LetterOutsideKey() {
   return letter;
 }
 
+std::string Repeated(const std::string& text, std::size_t times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// "[0]" to "[count - 1]", one line each.
+std::string ManyHeaders(std::size_t count) {
+  std::string out;
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) of a literal + std::string.
+  for (std::size_t key = 0; key < count; ++key) {
+    out += '[';
+    out += std::to_string(key);
+    out += "]\n";
+  }
+  return out;
+}
+
 TEST(WordListSourceTest, ParsesTheFormat) {
   struct Case {
     const char* name;
@@ -86,6 +105,10 @@ TEST(WordListSourceTest, RejectsMalformedLinesNamingFileAndLine) {
        "[0]\n" + std::string(1, build::kDataKey[0]) +
            std::string(kMaxListStringLength - 2, LetterOutsideKey()),
        "a.words:2: the word takes 32767 bytes in a data file"},
+      {"one word more than a data file holds", "[0]\n" + Repeated("w\n", kMaxDataFileWords + 1),
+       "a.words:1048578: one word more than the 1,048,576 that a data file can hold"},
+      {"one list more than a data file holds", ManyHeaders(kMaxDataFileLists + 1),
+       "a.words:1048577: one list more than the 1,048,576 that a data file can hold"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,6 +126,27 @@ TEST(WordListSourceTest, KeysMustBeUniqueAcrossFiles) {
   WordListSet set;
   ParseWordListSource("[3]\na\n", "first.words", set);
   EXPECT_THROW(ParseWordListSource("\n[3]\nb\n", "second.words", set), WordListSourceError);
+}
+
+// What a data file can hold counts the lists and words of every file of the set: the limit
+// itself is taken, the next list or word refused where it stands.
+TEST(WordListSourceTest, LimitsCountEveryFileOfTheSet) {
+  WordListSet set;
+  ParseWordListSource("[0]\n" + Repeated("w\n", kMaxDataFileWords - 1), "first.words", set);
+  ParseWordListSource("[1]\nlast\n", "second.words", set);
+  EXPECT_EQ(set.lists[0].size() + set.lists[1].size(), kMaxDataFileWords);
+  try {
+    ParseWordListSource("[2]\none\n", "third.words", set);
+    ADD_FAILURE() << "accepted";
+  } catch (const WordListSourceError& error) {
+    EXPECT_STREQ(error.what(),
+                 "third.words:2: one word more than the 1,048,576 that a data file can hold");
+  }
+
+  WordListSet lists;
+  ParseWordListSource(ManyHeaders(kMaxDataFileLists), "first.words", lists);
+  EXPECT_EQ(lists.lists.size(), kMaxDataFileLists);
+  EXPECT_THROW(ParseWordListSource("[4294967295]\n", "second.words", lists), WordListSourceError);
 }
 
 TEST(WordListSourceTest, WrittenListsReadBackWordForWord) {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -297,21 +298,54 @@ TEST(ProfileFileTest, NewFileGetsTheUsualPermissions) {
   EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
-// A pipe or a directory where the file should be: no hang, the default, a refused write.
-TEST(ProfileFileTest, SomethingOtherThanAFileReadsAsDefaultAndRefusesWrites) {
-  for (bool fifo : {true, false}) {
-    SCOPED_TRACE(fifo ? "pipe" : "directory");
+// A pipe, a directory or a file this user may not read where the file should be: no hang, the
+// default, the file and the cause for the reader to tell, a refused write, the thing left as it
+// was.
+TEST(ProfileFileTest, SomethingOtherThanAReadableFileReadsAsDefaultAndRefusesWrites) {
+  struct Case {
+    const char* what;
+    int (*make)(const char* file);
+    mode_t type;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"pipe", [](const char* file) { return ::mkfifo(file, 0644); }, S_IFIFO,
+       "not a regular file"},
+      {"directory", [](const char* file) { return ::mkdir(file, 0755); }, S_IFDIR,
+       "Is a directory"},
+      {"unreadable file",
+       [](const char* file) {
+         const int fd = ::open(file, O_WRONLY | O_CREAT | O_EXCL, 0);
+         return fd < 0 ? -1 : ::close(fd);
+       },
+       S_IFREG, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.type == S_IFREG && ::geteuid() == 0) {
+      std::printf("(not tried here) %s: root reads any file\n", c.what);
+      continue;
+    }
     testing::ScratchDirectory dir;
     const std::string file = dir.Path(kFile);
-    ASSERT_EQ(fifo ? ::mkfifo(file.c_str(), 0644) : ::mkdir(file.c_str(), 0755), 0);
+    ASSERT_EQ(c.make(file.c_str()), 0);
     char buffer[16];
     EXPECT_EQ(GetPrivateProfileStringA("s", "k", "dflt", buffer, sizeof buffer, file.c_str()), 4u);
     EXPECT_STREQ(buffer, "dflt");
+    EXPECT_EQ(LastProfileReadFailure(), file + ": " + c.cause);
     EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "v", file.c_str()));
     struct stat st;
     ASSERT_EQ(::lstat(file.c_str(), &st), 0);
-    EXPECT_EQ(fifo ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode), true);
+    EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+    if (c.type == S_IFREG) {
+      EXPECT_EQ(st.st_size, 0);
+    }
   }
+  // A missing file is no failure to tell.
+  testing::ScratchDirectory dir;
+  char buffer[16];
+  GetPrivateProfileStringA("s", "k", "dflt", buffer, sizeof buffer, dir.Path(kFile).c_str());
+  EXPECT_EQ(LastProfileReadFailure(), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -231,6 +232,59 @@ TEST(ProfileSettingsTest, MovesTheFormerFileOnceAtTheFirstReadOrWrite) {
   }
 }
 
+// Copies of the program started together while the profile is still at its old place: one
+// moves it, and every other one, whichever step it had reached, finds it at the new place. Each
+// reads the options, and none says anything on standard error.
+TEST(ProfileSettingsTest, CopiesStartedTogetherAllReadTheMovedOptions) {
+  constexpr int kCopies = 40;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    testing::ScratchDirectory dir;
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", dir.Path().c_str());
+    dir.WriteFile("Scornsmith.ini", "[settings]\nnum=7\nlevel=1\n");
+    if (round == 1) dir.WriteFile("Scornsmith.ini.lock", "");
+    int start[2];
+    int said[2];
+    ASSERT_EQ(::pipe(start), 0);
+    ASSERT_EQ(::pipe(said), 0);
+    pid_t copies[kCopies];
+    for (pid_t& copy : copies) {
+      copy = ::fork();
+      if (copy == 0) {
+        ::close(start[1]);
+        ::dup2(said[1], STDERR_FILENO);
+        char byte;
+        while (::read(start[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        const ProfileSettings settings(kProfileFileName);
+        const bool read = settings.ReadInt(kSettingsSection, "num", 1) == 7 &&
+                          settings.ReadInt(kSettingsSection, "level", 0) == 1;
+        ::_exit(read ? 0 : 1);
+      }
+      ASSERT_GT(copy, 0);
+    }
+    ::close(said[1]);
+    ::close(start[0]);
+    ::close(start[1]);  // all copies go at once
+    int optionsLost = 0;
+    for (const pid_t copy : copies) {
+      int status = 0;
+      ::waitpid(copy, &status, 0);
+      if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++optionsLost;
+    }
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(said[0], buffer, sizeof buffer)) > 0;) {
+      text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(said[0]);
+    EXPECT_EQ(optionsLost, 0) << "copies that did not read the options";
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(dir.ReadFile("scornsmith/Scornsmith.ini"), "[settings]\nnum=7\nlevel=1\n");
+    EXPECT_EQ(dir.Entries(), (std::set<std::string>{"scornsmith"}));
+  }
+}
+
 // An earlier profile that is a symbolic link moves as a link, naming the same file from its new
 // place, and nothing is made beside the file it names.
 TEST(ProfileSettingsTest, MovesAFormerLinkAsALink) {
@@ -340,7 +394,11 @@ TEST(ProfileSettingsTest, ReadingMakesNothingForAFormerFileItCannotMove) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 1);
     EXPECT_EQ(settings.ReadInt(kSettingsSection, "num", 1), 1);
-    ::testing::internal::GetCapturedStderr();
+    // A pipe is no profile and goes unsaid; a file that is one but cannot be read is told once.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              fifo ? ""
+                   : "Scornsmith: unable to access " + dir.Path("Scornsmith.ini") +
+                         ": Permission denied; the options were not read\n");
     EXPECT_EQ(dir.Entries(), (std::set<std::string>{"Scornsmith.ini"}));
   }
 
@@ -387,9 +445,9 @@ TEST(ProfileSettingsTest, LinkInADirectoryOthersMayWriteIsNotFollowed) {
   const std::string link = dir.Path("scornsmith/Scornsmith.ini");
   const std::string kNotFollowed = kLinkNotFollowed;
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "Scornsmith: the options were not read: " + link + ": " + kNotFollowed +
-                "\nScornsmith: an option was not saved: " + link + ": " + link + ": " +
-                kNotFollowed + "\n");
+            "Scornsmith: unable to access " + link + ": " + kNotFollowed +
+                "; the options were not read\nScornsmith: an option was not saved: " + link + ": " +
+                link + ": " + kNotFollowed + "\n");
   EXPECT_EQ(dir.ReadFile("notes.txt"), "[settings]\nnum=7\n");
   EXPECT_EQ(testing::ScratchDirectory::EntriesOf(dir.Path() / "scornsmith"),
             (std::set<std::string>{"Scornsmith.ini"}));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -83,6 +85,25 @@ TEST_F(ProfileSettingsWin32Test, StoredTextsReadAsAtolReadsThem) {
     SCOPED_TRACE(c.key.name);
     EXPECT_EQ(settings.ReadInt(kSettingsSection, c.key.name, 99), c.value);
   }
+}
+
+// A refused save names the file by its whole path and the cause in the system's words, not by
+// its bare name and an error number.
+TEST_F(ProfileSettingsWin32Test, RefusedWriteNamesTheWholePathAndTheCause) {
+  fs::create_directories(ProgramFile());  // a folder where the file should be
+  const ProfileSettings settings(kProfileFileName);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(settings.WriteInt(kSettingsSection, kTabKey.name, 1, 10));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string start =
+      "Scornsmith: an option was not saved: " + WindowsProfilePath(kProfileFileName) + ": ";
+  ASSERT_EQ(said.substr(0, start.size()), start) << said;
+  const std::string cause = said.substr(start.size());
+  EXPECT_EQ(cause.find("system error"), std::string::npos) << said;
+  EXPECT_GT(std::count_if(cause.begin(), cause.end(), [](char c) { return std::isalpha(c); }), 3)
+      << said;
+  EXPECT_EQ(cause.back(), '\n');
+  EXPECT_EQ(std::count(cause.begin(), cause.end(), '\n'), 1) << said;
 }
 
 }  // namespace

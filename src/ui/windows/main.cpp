@@ -42,9 +42,12 @@ std::optional<int> EarlyExit(int argc, char** argv) {
                          .c_str());
     }
     if (arg == "--verbose" || arg.starts_with("--display=")) continue;
-    if (arg == "--display" && i + 1 < argc) {
-      ++i;
-      continue;
+    if (arg == "--display") {
+      if (++i < argc) continue;
+      std::fprintf(stderr,
+                   "scornsmith: option '--display' needs a value\n"
+                   "Try 'scornsmith --help' for more information.\n");
+      return 2;
     }
     std::fprintf(stderr, "scornsmith: %s '%s'\nTry 'scornsmith --help' for more information.\n",
                  arg.starts_with("-") ? "unknown option" : "unexpected argument", argv[i]);
