@@ -31,7 +31,6 @@ git -C "$top" ls-files -z | tar -C "$top" --null -T - --ignore-failed-read -cf -
   tar -C "$checkout" -xf -
 
 echo "== a second checkout, offline, over the filled cache $cache"
-before=$(ls -A "$cache")
 start=$SECONDS
 if ! offline env SCORNSMITH_CACHE="$cache" "$checkout/scripts/windows.sh" build insultdata \
   >"$work/filled.log" 2>&1; then
@@ -42,7 +41,8 @@ echo "   took $((SECONDS - start)) s"
 for file in scornsmith-cli.exe insultdata.dat; do
   [[ -s $checkout/build-windows/bin/$file ]] || fail "build-windows/bin has no $file"
 done
-[[ $(ls -A "$cache") == "$before" ]] || fail "the cache changed: $(ls -A "$cache" | tr '\n' ' ')"
+# Offline a build of wxWidgets fails by itself; GoogleTest's needs no network, so only the log
+# tells (and the cache is shared with other checkouts, which may build into it meanwhile).
 ! grep -n "== building" "$work/filled.log" || fail "something was built into the cache"
 
 echo "== the same checkout, offline, over an empty cache"
