@@ -40,6 +40,8 @@ endif()
 # The site's page starts fetching its WebAssembly and data file from its head; the single file
 # carries both inside, so those preloads and that script go.
 string(REGEX REPLACE "<link rel=\"(module)?preload\"[^>]*>\n" "" _page "${_page}")
+string(REGEX REPLACE "<script id=\"early-start\">.*</script>\n<link rel=\"stylesheet\""
+                     "<link rel=\"stylesheet\"" _page "${_page}")
 # Nor does it install or keep itself for use offline: it is a file already.
 string(REGEX REPLACE "<link rel=\"manifest\"[^>]*>\n" "" _page "${_page}")
 string(REGEX REPLACE "<script id=\"offline-start\">.*</script>\n</body>" "</body>" _page "${_page}")
@@ -48,7 +50,7 @@ string(REPLACE "<link rel=\"stylesheet\" href=\"scornsmith.css\">"
 string(REPLACE "<script type=\"module\" src=\"start.js\" blocking=\"render\"></script>"
                "<script type=\"module\" blocking=\"render\">\n${_script}</script>" _page "${_page}")
 # A page whose head no longer reads as above would otherwise keep fetching files that are not there.
-foreach(_left "preload\"" "rel=\"manifest\"" "offline-start" "href=\"scornsmith.css\""
+foreach(_left "preload\"" "early-start" "rel=\"manifest\"" "offline-start" "href=\"scornsmith.css\""
               "src=\"start.js\"")
   string(FIND "${_page}" "${_left}" _at)
   if(_at GREATER_EQUAL 0)
@@ -81,9 +83,17 @@ if(_end GREATER_EQUAL 0)
 endif()
 string(APPEND _files "<script type=\"text/x-inline-file\" data-file=\"scornsmith-pack.js\" "
                      "data-type=\"text/javascript\">${_text}</script>\n")
-file(READ ${SITE}/insultdata.dat _data HEX)
-string(APPEND _files "<script type=\"text/x-inline-file\" data-file=\"insultdata.dat\" "
-                     "data-type=\"application/octet-stream\" data-encoding=\"hex\">${_data}</script>\n")
+# The binary files as hexadecimal.
+foreach(_name icon-64.png insultdata.dat)
+  file(READ ${SITE}/${_name} _data HEX)
+  if(_name MATCHES "\\.png$")
+    set(_type "image/png")
+  else()
+    set(_type "application/octet-stream")
+  endif()
+  string(APPEND _files "<script type=\"text/x-inline-file\" data-file=\"${_name}\" "
+                       "data-type=\"${_type}\" data-encoding=\"hex\">${_data}</script>\n")
+endforeach()
 string(REPLACE "</body>" "${_files}</body>" _page "${_page}")
 
 file(WRITE ${OUTPUT}.tmp "${_page}")
