@@ -73,7 +73,7 @@ class InsultEngine {
   std::string Back();
   std::string Forward();
   std::string CurrentText() const;
-  std::int64_t CombinationCount() const;
+  std::optional<std::uint64_t> CombinationCount() const;
   int HistoryState() const;
   int HistorySize() const;
 
