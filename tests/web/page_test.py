@@ -340,6 +340,18 @@ class PageTest(unittest.TestCase):
         self.assertEqual(tab.evaluate("document.getElementById('mail').href"),
                          "mailto:feedback@scornsmith.example?subject=Feedback%3A%20Scornsmith%20v3.01")
 
+    def test_the_site_opened_from_disk_names_the_page_that_works_there(self):
+        """A browser runs no module script of a page from disk: the site's page says so, and
+        names the single file, instead of showing a window that does nothing."""
+        tab = self.browser.open(f"file://{os.path.join(SITE, 'index.html')}")
+        self.addCleanup(tab.close)
+        self.assertTrue(tab.wait_for(
+            "getComputedStyle(document.getElementById('needs-server')).display !== 'none'"))
+        self.assertIn("scornsmith.html",
+                      tab.evaluate("document.getElementById('needs-server').innerText"))
+        self.assertEqual(tab.evaluate(
+            "getComputedStyle(document.getElementById('window')).display"), "none")
+
     def test_the_single_file_composes_opened_from_disk(self):
         alone = os.path.join(self.work, "alone")
         os.makedirs(alone, exist_ok=True)
@@ -355,6 +367,8 @@ class PageTest(unittest.TestCase):
         # Its pictures and manual come from inside it.
         self.assertTrue(tab.wait_for("document.getElementById('picture').naturalWidth > 0"))
         self.assertRegex(tab.evaluate("document.getElementById('manual').href"), r"^blob:")
+        self.assertEqual(tab.evaluate(
+            "getComputedStyle(document.getElementById('needs-server')).display"), "none")
 
     def test_screenshots_at_both_widths_in_both_schemes(self):
         tab = self.open("#arabian/4242/3")
