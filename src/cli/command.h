@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/data_file.h"
 #include "data/load_error.h"
 
 namespace scornsmith::cli {
@@ -43,10 +44,6 @@ void WriteStandardOutput(std::string_view text);
 int ShowHelp(const std::string& text);
 int ShowVersion();
 
-// The whole contents of a file, or of standard input for "-"; throws CommandError naming the
-// file and the reason.
-std::string ReadWholeFile(const std::string& path);
-
 // Standard input read straight from its descriptor a block at a time, for readers that take a
 // stream; a read the system refuses throws CommandError. (std::cin would cost every run of the
 // tool the standard streams' start-up.)
@@ -80,24 +77,12 @@ CommandError ObsoleteDataFile(const std::string& name);
 // The failure for a data file that could not be read, naming it as the user knows it.
 CommandError UnreadableDataFile(const LoadError& error, const std::string& name);
 
-// A data file named on the command line, opened by the data layer by path. Standard input ("-")
-// is first copied into an unnamed temporary file, since the data layer reads files only.
-class DataFileArgument {
- public:
-  explicit DataFileArgument(std::string given);
-  ~DataFileArgument();
-  DataFileArgument(const DataFileArgument&) = delete;
-  DataFileArgument& operator=(const DataFileArgument&) = delete;
-
-  // What the data layer opens.
-  const std::string& Path() const { return path; }
-  // The file as the user knows it: the name given, or "standard input".
-  const std::string& Name() const { return name; }
-
- private:
-  std::string path;
-  std::string name;
-  int copy = -1;
-};
+// Opens the data file a command names: a named file, or standard input for "-", read only as far
+// as the load reads it. Throws CommandError for a name that is no data file (RequireDataFile), a
+// file that cannot be opened (notFound added to the message of one that is not there) and a
+// closed standard input.
+void OpenDataFile(const std::string& given, DataFile& file, const std::string& notFound = {});
+// The data file as the user knows it: the name given, or "standard input" for "-".
+std::string DataFileName(const std::string& given);
 
 }  // namespace scornsmith::cli

@@ -1,8 +1,6 @@
 // pack, unpack and info: between word-list source files and data files.
 #include "cli/data_commands.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -14,30 +12,20 @@
 #include <vector>
 
 #include "cli/option_parser.h"
-#include "cli/system.h"
 #include "cli/usage.h"
-#include "data/archive.h"
 #include "data/data_file.h"
-#include "data/file_name.h"
 #include "data/insult_data.h"
+#include "data/load_error.h"
 #include "data/word_list_source.h"
+#include "system/file_error.h"
+#include "system/file_name.h"
+#include "system/standard_streams.h"
 
 namespace scornsmith::cli {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char kStandardOutputName[] = "standard output";
-
-// message with every name in it given as shown.
-std::string ReplaceName(std::string message, const std::string& name, const std::string& shown) {
-  for (auto at = message.find(name); at != std::string::npos; at = message.find(name, at)) {
-    message.replace(at, name.size(), shown);
-    at += shown.size();
-  }
-  return message;
-}
 
 // pack and unpack take one option, the output.
 constexpr OptionEntry kOutputOptions[] = {{"output", 'o', true}};
@@ -128,27 +116,21 @@ void RefuseSameFile(const std::vector<std::string>& inputs, const std::string& o
   }
 }
 
-// Loads a current data file, or throws CommandError naming the file and the reason.
-InsultData LoadCurrent(const DataFileArgument& file) {
-  RequireDataFile(file.Path());
+// Loads a current data file, named or "-", or throws CommandError naming the file and the reason.
+InsultData LoadCurrent(const std::string& given) {
+  DataFile file;
+  OpenDataFile(given, file);
   InsultData store;
-  FileException error(FileException::none, -1, "");
-  bool loaded = false;
-  try {
-    loaded = store.Load(file.Path(), &error);
-  } catch (const std::exception& failure) {
-    throw UnreadableDataFile(LoadError::FromFailure(failure, file.Path()), file.Name());
+  const DataLoadOutcome outcome = LoadStore(store, file);
+  if (outcome.result == DataLoadOutcome::Result::obsolete) throw ObsoleteDataFile(file.Name());
+  if (outcome.result != DataLoadOutcome::Result::loaded) {
+    throw UnreadableDataFile(outcome.error, file.Name());
   }
-  if (!loaded && error.cause == FileException::none) {
-    throw UnreadableDataFile({LoadError::Kind::outOfMemory, 0, -1, file.Path()}, file.Name());
-  }
-  if (!loaded) throw UnreadableDataFile(LoadError::FromRecord(error), file.Name());
-  if (!store.IsCurrentVersion()) throw ObsoleteDataFile(file.Name());
   return store;
 }
 
-// Saves the store to path, or for "-" to standard output: straight, where the system names the
-// descriptor, else by way of a temporary directory.
+// Saves the store to path, or for "-" to standard output as it stands, where a refused write is
+// told in the system's words as any other write to it is.
 void SaveStore(InsultData& store, const std::string& path) {
   FileException error;
   if (path != kStandardStream) {
@@ -156,34 +138,14 @@ void SaveStore(InsultData& store, const std::string& path) {
     return;
   }
   RequireStandardStream(1);
-  if (const std::string straight = StandardOutputFile(); !straight.empty()) {
-    try {
-      if (store.Save(straight, &error)) return;
-    } catch (const std::exception& failure) {
-      throw CommandError(ReplaceName(DescribeFailure(failure), straight, kStandardOutputName));
-    }
-    throw CommandError(ReplaceName(error.GetErrorMessage(), straight, kStandardOutputName));
-  }
-  const std::string dir = MakeTemporaryDirectory();
-  struct Remove {
-    std::string dir;
-    ~Remove() {
-      std::error_code ignored;
-      fs::remove_all(PathOf(dir), ignored);
-    }
-  } remove{dir};
-  const std::string temporary = dir + "/" + kStandardOutputName;
-  const auto describe = [&](const std::string& message) {
-    return ReplaceName(message, temporary, kStandardOutputName);
-  };
-  bool saved = false;
+  DataFile file;
+  if (!file.OpenStandardStream(FileMode::write, &error))
+    throw CommandError(error.GetErrorMessage());
   try {
-    saved = store.Save(temporary, &error);
-  } catch (const std::exception& failure) {
-    throw CommandError(describe(DescribeFailure(failure)));
+    if (!store.Save(file)) throw CommandError(std::string(kStandardOutputName) + ": Out of memory");
+  } catch (const FileException& failure) {
+    throw CommandError(std::string(kStandardOutputName) + ": " + SystemErrorText(failure.osError));
   }
-  if (!saved) throw CommandError(describe(error.GetErrorMessage()));
-  WriteStandardOutput(ReadWholeFile(temporary));
 }
 
 // Writes text to path through a temporary file, or to standard output for "-".
@@ -248,15 +210,14 @@ int RunUnpack(Arguments args) {
   if (output.empty()) throw UsageError("unpack: no output file given (-o FILE, - for stdout)");
 
   RefuseSameFile({input}, output);
-  const DataFileArgument file(input);
-  const InsultData store = LoadCurrent(file);
+  const InsultData store = LoadCurrent(input);
   std::map<ListKey, WordList> lists;
   for (const ListKey key : store.Keys()) lists[key] = store.GetList(key);
   std::string text;
   try {
     text = WriteWordListSource(lists);
   } catch (const WordListSourceError& error) {
-    throw CommandError(file.Name() + ": " + error.what());
+    throw CommandError(DataFileName(input) + ": " + error.what());
   }
   WriteOutput(output, text);
   return 0;
@@ -267,25 +228,17 @@ int RunInfo(Arguments args) {
   if (parsed.help) return ShowHelp(CommandHelp(kInfoUsage));
   if (parsed.version) return ShowVersion();
   if (parsed.operands.size() != 1) throw UsageError("info: give exactly one data file");
-  const DataFileArgument file(parsed.operands.front());
-  const std::string& path = file.Path();
-
-  // The version word first: an obsolete file is still worth describing.
-  RequireDataFile(path);
-  std::uint16_t version = 0;
-  {
-    FileException error;
-    DataFile data;
-    if (!data.Open(path, DataFile::Mode::read, &error)) {
-      throw UnreadableDataFile(LoadError::FromRecord(error), file.Name());
-    }
-    try {
-      Archive archive(data, Archive::Mode::load);
-      version = archive.ReadU16();
-    } catch (const std::exception& failure) {
-      throw UnreadableDataFile(LoadError::FromFailure(failure, path), file.Name());
-    }
+  const std::string& given = parsed.operands.front();
+  // One load, which a stream allows: an obsolete file is still described by its version word.
+  DataFile file;
+  OpenDataFile(given, file);
+  InsultData store;
+  const DataLoadOutcome outcome = LoadStore(store, file);
+  if (outcome.result != DataLoadOutcome::Result::loaded &&
+      outcome.result != DataLoadOutcome::Result::obsolete) {
+    throw UnreadableDataFile(outcome.error, file.Name());
   }
+  const std::uint16_t version = store.LoadedVersion();
   std::ostringstream out;
   out << file.Name() << "\n";
   if (version != InsultData::kCurrentVersion) {
@@ -294,7 +247,6 @@ int RunInfo(Arguments args) {
     WriteStandardOutput(out.str());
     return 0;
   }
-  const InsultData store = LoadCurrent(file);
   const auto keys = store.Keys();
   out << "  format version " << version << " (current)\n";
   out << "  " << keys.size() << (keys.size() == 1 ? " list\n" : " lists\n");

@@ -14,14 +14,14 @@
 
 #include "cli/option_parser.h"
 #include "cli/output_block.h"
-#include "cli/system.h"
 #include "cli/usage.h"
 #include "data/data_file_location.h"
-#include "data/file_name.h"
 #include "engine/combination_label.h"
 #include "engine/insult_engine.h"
 #include "settings/options.h"
 #include "settings/profile_settings.h"
+#include "system/file_name.h"
+#include "system/process.h"
 
 namespace scornsmith::cli {
 
@@ -90,27 +90,16 @@ bool ModernAllowed(bool offensive) {
 
 // Loads the data file into the engine, or throws CommandError naming the file and the reason.
 void Load(InsultEngine& engine, const std::string& given) {
-  const DataFileArgument file(LocateDataFile(given));
-  const std::string& path = file.Path();
-  RequireDataFile(path);
-  FileException error(FileException::none, -1, "");
-  engine.LoadData(path, &error);
+  DataFile file;
+  OpenDataFile(LocateDataFile(given), file,
+               given.empty() ? "It was looked for in the current directory and as " +
+                                   NameOf(InstalledDataFile(ExecutablePath())) + "."
+                             : std::string());
+  engine.LoadData(file);
   const DataLoadOutcome& outcome = engine.LoadOutcome();
-  switch (outcome.result) {
-    case DataLoadOutcome::Result::loaded:
-      return;
-    case DataLoadOutcome::Result::brokenOff:
-      throw UnreadableDataFile(outcome.error, file.Name());
-    case DataLoadOutcome::Result::notOpened: {
-      std::string message = UnreadableDataFile(outcome.error, file.Name()).what();
-      if (given.empty() && error.cause == FileException::fileNotFound) {
-        message += " It was looked for in the current directory and as " +
-                   NameOf(InstalledDataFile(ExecutablePath())) + ".";
-      }
-      throw CommandError(message);
-    }
-    case DataLoadOutcome::Result::obsolete:
-      throw ObsoleteDataFile(file.Name());
+  if (outcome.result == DataLoadOutcome::Result::obsolete) throw ObsoleteDataFile(file.Name());
+  if (outcome.result != DataLoadOutcome::Result::loaded) {
+    throw UnreadableDataFile(outcome.error, file.Name());
   }
 }
 
@@ -118,7 +107,7 @@ void Load(InsultEngine& engine, const std::string& given) {
 void RequireWords(const InsultEngine& engine, StyleIndex style, const std::string& given) {
   const InsultGenerator& generator = *engine.Generator(style);
   if (const auto slot = generator.FirstEmptySlot()) {
-    const std::string name = given == kStandardStream ? "standard input" : LocateDataFile(given);
+    const std::string name = DataFileName(LocateDataFile(given));
     throw CommandError(name + ": no words for slot " + std::to_string(*slot + 1) + " of " +
                        std::to_string(generator.SlotCount()) + " of the " +
                        kStyles[style].keys.name + " style");

@@ -8,10 +8,10 @@
 #include "cli/command.h"
 #include "cli/data_commands.h"
 #include "cli/generate_command.h"
-#include "cli/system.h"
 #include "cli/usage.h"
 #include "data/exceptions.h"
-#include "files/standard_streams.h"
+#include "system/process.h"
+#include "system/standard_streams.h"
 
 namespace scornsmith::cli {
 namespace {
@@ -42,9 +42,9 @@ int Run(const std::vector<std::string_view>& args) {
 
 int main(int argc, char** argv) {
   using namespace scornsmith::cli;
-  scornsmith::OpenClosedStandardStreams();
+  scornsmith::PrepareStandardStreams();
   try {
-    const std::vector<std::string> given = CommandLineArguments(argc, argv);
+    const std::vector<std::string> given = scornsmith::CommandLineArguments(argc, argv);
     const std::vector<std::string_view> args(given.begin(), given.end());
     return Run(args);
   } catch (const UsageError& error) {

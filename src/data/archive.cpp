@@ -15,36 +15,75 @@ constexpr std::uint8_t kLongLength = 0xFF;
 constexpr std::uint16_t kWideMarker = 0xFFFE;
 constexpr std::uint16_t kVeryLongLength = 0xFFFF;
 
-// Converts UTF-16LE text to Windows-1252 up to its first NUL character; a character the code
-// page cannot hold becomes '?'.
-std::string WideToCodePage(const std::string& bytes) {
-  std::string result;
-  const std::size_t units = bytes.size() / 2;
-  auto unit = [&](std::size_t i) {
-    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                 (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-  };
-  for (std::size_t i = 0; i < units; ++i) {
-    char32_t c = unit(i);
-    if (c == 0) break;
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
-        unit(i + 1) <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 1) - 0xDC00);
-      ++i;
+// Converts UTF-16LE text, handed in parts, to Windows-1252 up to its first NUL character, keeping
+// at most keep bytes; a character the code page cannot hold becomes '?'.
+class WideToCodePage {
+ public:
+  explicit WideToCodePage(std::size_t keep) : keep(keep) {}
+
+  void Take(const char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!odd) {
+        low = static_cast<unsigned char>(bytes[i]);
+        odd = true;
+        continue;
+      }
+      odd = false;
+      Unit(static_cast<char16_t>(low | (static_cast<unsigned char>(bytes[i]) << 8)));
     }
-    const auto byte = CodePointToCp1252(c);
-    result += byte ? static_cast<char>(*byte) : '?';
   }
-  return result;
-}
+
+  // The text, once every part was taken; a high surrogate left waiting becomes '?'.
+  std::string Finish() {
+    if (highSurrogate != 0) Put(highSurrogate);
+    highSurrogate = 0;
+    return std::move(text);
+  }
+
+ private:
+  void Unit(char16_t unit) {
+    if (ended) return;
+    if (highSurrogate != 0) {
+      const char32_t high = highSurrogate;
+      highSurrogate = 0;
+      if (unit >= 0xDC00 && unit <= 0xDFFF) {
+        Put(0x10000 + ((high - 0xD800) << 10) + (unit - 0xDC00));
+        return;
+      }
+      Put(high);
+    }
+    if (unit == 0) {
+      ended = true;
+    } else if (unit >= 0xD800 && unit <= 0xDBFF) {
+      highSurrogate = unit;
+    } else {
+      Put(unit);
+    }
+  }
+
+  void Put(char32_t c) {
+    if (text.size() >= keep) return;
+    const auto byte = CodePointToCp1252(c);
+    text += byte ? static_cast<char>(*byte) : '?';
+  }
+
+  std::size_t keep;
+  std::string text;
+  unsigned low = 0;
+  bool odd = false;  // low holds the first byte of a unit
+  char16_t highSurrogate = 0;
+  bool ended = false;  // the NUL was seen
+};
 
 }  // namespace
 
 Archive::Archive(DataFile& dataFile, Mode direction)
     : file(dataFile), mode(direction), buffer(kBufferSize) {}
 
-std::uint64_t Archive::Remaining() const {
-  const std::uint64_t inFile = file.Size() > file.Position() ? file.Size() - file.Position() : 0;
+std::optional<std::uint64_t> Archive::Remaining() const {
+  const auto size = file.Size();
+  if (!size) return std::nullopt;
+  const std::uint64_t inFile = *size > file.Position() ? *size - file.Position() : 0;
   return (filled - position) + inFile;
 }
 
@@ -52,19 +91,28 @@ void Archive::ThrowEndOfFile() const {
   throw ArchiveException(ArchiveException::endOfFile, file.Name());
 }
 
-void Archive::ReadBytes(char* out, std::size_t count) {
+template <typename Take>
+void Archive::ReadParts(std::uint64_t count, Take take) {
   while (count > 0) {
     if (position == filled) {
       filled = file.Read(buffer.data(), buffer.size());
       position = 0;
       if (filled == 0) ThrowEndOfFile();
     }
-    const std::size_t take = std::min(count, filled - position);
-    std::memcpy(out, buffer.data() + position, take);
-    position += take;
-    out += take;
-    count -= take;
+    const std::size_t part =
+        static_cast<std::size_t>(std::min<std::uint64_t>(count, filled - position));
+    take(buffer.data() + position, part);
+    position += part;
+    count -= part;
   }
+}
+
+void Archive::ReadBytes(char* out, std::size_t count) {
+  std::size_t done = 0;
+  ReadParts(count, [&](const char* part, std::size_t got) {
+    std::memcpy(out + done, part, got);
+    done += got;
+  });
 }
 
 std::uint8_t Archive::ReadU8() {
@@ -98,7 +146,7 @@ std::uint64_t Archive::ReadLength() {
   return ReadU32();
 }
 
-std::string Archive::ReadString() {
+std::string Archive::ReadString(std::size_t keep) {
   bool wide = false;
   std::uint64_t length;
   const std::uint8_t first = ReadU8();
@@ -116,11 +164,19 @@ std::string Archive::ReadString() {
       length = second;
     }
   }
-  // Refuse before allocating: the file cannot hold what the prefix promises.
-  if (length > Remaining()) ThrowEndOfFile();
-  std::string bytes(static_cast<std::size_t>(length), '\0');
-  ReadBytes(bytes.data(), bytes.size());
-  return wide ? WideToCodePage(bytes) : bytes;
+  // Refuse before reading: the file cannot hold what the prefix promises.
+  if (const auto left = Remaining(); left && length > *left) ThrowEndOfFile();
+  if (wide) {
+    WideToCodePage text(keep);
+    ReadParts(length, [&](const char* part, std::size_t count) { text.Take(part, count); });
+    return text.Finish();
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(length, keep)));
+  ReadParts(length, [&](const char* part, std::size_t count) {
+    bytes.append(part, std::min(count, keep - bytes.size()));
+  });
+  return bytes;
 }
 
 void Archive::WriteBytes(const char* bytes, std::size_t count) {

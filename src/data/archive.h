@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,14 @@ class Archive {
   std::uint32_t ReadU32();
   std::int32_t ReadI32() { return static_cast<std::int32_t>(ReadU32()); }
   // A string with its length prefix; wide text is converted to Windows-1252 up to its first
-  // NUL. A prefix that promises more bytes than the file still holds ends with endOfFile
-  // before anything is allocated.
-  std::string ReadString();
-  // Bytes not yet read, buffered or still in the file.
-  std::uint64_t Remaining() const;
+  // NUL. Only the first keep bytes of the text are kept, the rest read past, so a caller that
+  // refuses a longer one learns of it from a size above its limit without holding the whole
+  // string. A prefix that promises more bytes than a named file still holds ends with endOfFile
+  // before anything is read; from a stream the bytes are read until they or the stream end.
+  std::string ReadString(std::size_t keep = SIZE_MAX);
+  // Bytes not yet read, buffered or still in the file; nothing for a stream, whose size is not
+  // known.
+  std::optional<std::uint64_t> Remaining() const;
 
   // Writes throw FileException when the system refuses them (a full disk, say).
   void WriteU8(std::uint8_t value);
@@ -49,6 +53,9 @@ class Archive {
 
  private:
   void ReadBytes(char* out, std::size_t count);
+  // Reads count bytes a buffer at a time, handing each part to take.
+  template <typename Take>
+  void ReadParts(std::uint64_t count, Take take);
   void WriteBytes(const char* bytes, std::size_t count);
   std::uint64_t ReadLength();
   [[noreturn]] void ThrowEndOfFile() const;

@@ -1,8 +1,6 @@
 // The bookkeeping of an open data file, the same on every system: its name, mode, size and
-// position, and the failures thrown with the name; the system's calls are data_file_system.h's.
+// position, and the failures thrown with the name.
 #include "data/data_file.h"
-
-#include "data/data_file_system.h"
 
 namespace scornsmith {
 
@@ -24,6 +22,20 @@ bool DataFile::Open(const std::string& fileName, Mode openMode, FileException* e
   return true;
 }
 
+bool DataFile::OpenStandardStream(Mode openMode, FileException* error) {
+  Close();
+  const std::string streamName = openMode == Mode::read ? kStandardInputName : kStandardOutputName;
+  if (const int code = scornsmith::OpenStandardStream(openMode, file)) {
+    if (error != nullptr) *error = FileException::FromSystemError(code, streamName);
+    return false;
+  }
+  mode = openMode;
+  name = streamName;
+  size.reset();
+  position = 0;
+  return true;
+}
+
 std::size_t DataFile::Read(char* out, std::size_t count) {
   if (!file) ThrowSystemError(kNoFileError);
   std::size_t got = 0;
@@ -36,7 +48,7 @@ void DataFile::Write(const char* bytes, std::size_t count) {
   if (!file) ThrowSystemError(kNoFileError);
   if (const int code = WriteSystemFile(*file, bytes, count)) ThrowSystemError(code);
   position += count;
-  size = position;
+  if (size) size = position;
 }
 
 void DataFile::Commit() {

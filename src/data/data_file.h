@@ -1,27 +1,25 @@
-// A file opened for the data-file archive. Reading opens a regular file as it is; writing
-// replaces the file whole (files/file_replace.h) only when everything was written.
+// A file opened for the data-file archive: a named file, or a standard stream as it stands.
+// Reading opens a regular file as it is; writing replaces the file whole (system/file_replace.h)
+// only when everything was written. The system's calls are system/file.h's.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "data/exceptions.h"
+#include "system/file.h"
 
 namespace scornsmith {
 
-// The system's side of an open file, defined by each system's file (data_file_system.h); closing
-// it discards an unfinished write.
-struct SystemFile;
-struct SystemFileCloser {
-  void operator()(SystemFile* file) const;
-};
-using SystemFilePointer = std::unique_ptr<SystemFile, SystemFileCloser>;
+// The names a standard stream goes by where a file's name would stand.
+inline constexpr char kStandardInputName[] = "standard input";
+inline constexpr char kStandardOutputName[] = "standard output";
 
 class DataFile {
  public:
-  enum class Mode { read, write };
+  using Mode = FileMode;
 
   DataFile() = default;
   DataFile(const DataFile&) = delete;
@@ -32,6 +30,10 @@ class DataFile {
   // regular file; writing also goes straight into a device or FIFO. On failure fills error,
   // when given, with the cause, the system error and the name exactly as passed.
   bool Open(const std::string& fileName, Mode openMode, FileException* error);
+  // Opens standard input for reading or standard output for writing, named kStandardInputName
+  // or kStandardOutputName. Reading one takes no more of it than is asked for, a buffer at a
+  // time; its size is not known.
+  bool OpenStandardStream(Mode openMode, FileException* error);
   // Reads up to count bytes; returns how many were read, 0 at the end of the file.
   std::size_t Read(char* out, std::size_t count);
   void Write(const char* bytes, std::size_t count);
@@ -41,7 +43,8 @@ class DataFile {
   void Close();
 
   const std::string& Name() const { return name; }
-  std::uint64_t Size() const { return size; }
+  // The size of a named file when it was opened; nothing for a stream.
+  std::optional<std::uint64_t> Size() const { return size; }
   std::uint64_t Position() const { return position; }
 
  private:
@@ -50,7 +53,7 @@ class DataFile {
   SystemFilePointer file;
   Mode mode = Mode::read;
   std::string name;
-  std::uint64_t size = 0;
+  std::optional<std::uint64_t> size;
   std::uint64_t position = 0;
 };
 

@@ -3,8 +3,8 @@
 
 #include <system_error>
 
-#include "data/file_name.h"
 #include "data/insult_data.h"
+#include "system/file_name.h"
 
 namespace scornsmith {
 

@@ -5,11 +5,9 @@
 #include <filesystem>
 #include <string>
 
-namespace scornsmith {
+#include "system/executable.h"
 
-// The data file's place in an installed tree, relative to the directory of the executable:
-// beside it on Windows, in the shared data directory elsewhere.
-extern const char kInstalledDataFile[];
+namespace scornsmith {
 
 // The installed copy for executable, whether or not it exists.
 std::filesystem::path InstalledDataFile(const std::filesystem::path& executable);
@@ -21,8 +19,5 @@ std::filesystem::path InstalledDataFile(const std::filesystem::path& executable)
 std::string LocateDataFile(const std::string& given, const std::filesystem::path& executable);
 // The same for the running program.
 std::string LocateDataFile(const std::string& given);
-
-// The running program's own file; empty when the system does not say.
-std::filesystem::path ExecutablePath();
 
 }  // namespace scornsmith

@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "system/file_error.h"
+
 namespace scornsmith {
 
 // Base of the failures that carry a user-facing message.
@@ -18,35 +20,16 @@ class Exception : public std::exception {
 
 // A failed file operation: one of fifteen causes, the operating system's error code and the
 // file name. Filled by a failed open; also thrown when the system refuses a read or write.
-class FileException : public Exception {
+class FileException : public Exception, public FileErrorCauses {
  public:
-  enum Cause {
-    none = 0,
-    genericException = 1,
-    fileNotFound = 2,
-    badPath = 3,
-    tooManyOpenFiles = 4,
-    accessDenied = 5,
-    invalidFile = 6,
-    removeCurrentDir = 7,
-    directoryFull = 8,
-    badSeek = 9,
-    hardIO = 10,
-    sharingViolation = 11,
-    lockViolation = 12,
-    diskFull = 13,
-    endOfFile = 14,
-  };
-
   FileException() = default;
   FileException(int cause, long osError, std::string fileName);
 
   // The cause's text with "%1" replaced by the file name ("an unnamed file" when empty).
   std::string GetErrorMessage() const override;
 
-  // The cause for an error code of this system (errno on POSIX systems, a Windows system error
-  // number on Windows); genericException for anything unlisted. One file per system.
-  static int CauseFromSystemError(long error);
+  // The cause for an error code of this system (system/file_error.h).
+  static int CauseFromSystemError(long error) { return FileErrorCause(error); }
   // A record for a failed system call: its error code, the cause and the file name.
   static FileException FromSystemError(int error, std::string fileName);
 

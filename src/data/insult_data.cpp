@@ -30,12 +30,20 @@ bool InsultData::Save(const std::string& name, FileException* error) {
   return Transfer(false, error);
 }
 
+bool InsultData::Load(DataFile& file) { return Transfer(file, true); }
+
+bool InsultData::Save(DataFile& file) { return Transfer(file, false); }
+
 bool InsultData::Transfer(bool loading, FileException* error) {
   if (fileName.empty()) fileName = kDefaultDataFileName;
   DataFile file;
   if (!file.Open(fileName, loading ? DataFile::Mode::read : DataFile::Mode::write, error)) {
     return false;
   }
+  return Transfer(file, loading);
+}
+
+bool InsultData::Transfer(DataFile& file, bool loading) {
   // Only setting up the archive is guarded; a failure while transferring leaves this routine.
   std::optional<Archive> archive;
   try {
@@ -105,7 +113,8 @@ void InsultData::Serialize(Archive& archive) {
   }
 
   RemoveAll();
-  if (archive.ReadU16() != kCurrentVersion) {
+  loadedVersion = archive.ReadU16();
+  if (loadedVersion != kCurrentVersion) {
     versionOk = false;
     return;
   }
@@ -125,11 +134,14 @@ void InsultData::Serialize(Archive& archive) {
       if (total > kMaxDataFileWords) {
         throw ArchiveException(ArchiveException::tooManyWords, archive.FileName());
       }
-      // Every string takes at least one byte, so the file bounds what can be reserved.
+      // Every string takes at least one byte, so a named file bounds what can be reserved; a
+      // stream, whose size is not known, reserves no more than a buffer would hold.
       words.reserve(static_cast<std::size_t>(
-          std::min<std::uint64_t>(static_cast<std::uint64_t>(wordCount), archive.Remaining())));
+          std::min<std::uint64_t>(static_cast<std::uint64_t>(wordCount),
+                                  archive.Remaining().value_or(Archive::kBufferSize))));
       for (std::int32_t j = 0; j < wordCount; ++j) {
-        std::string word = archive.ReadString();
+        // One byte more than a word may have is enough to refuse it.
+        std::string word = archive.ReadString(kMaxListStringLength + 1);
         if (word.size() > kMaxListStringLength) {
           throw ArchiveException(ArchiveException::badString, archive.FileName());
         }

@@ -12,6 +12,7 @@
 namespace scornsmith {
 
 class Archive;
+class DataFile;
 
 inline constexpr char kDefaultDataFileName[] = "insultdata.dat";
 
@@ -34,12 +35,18 @@ class InsultData {
   // store was written. Same rules for the name and a failed open; a refused write throws.
   bool Save(FileException* error);
   bool Save(const std::string& fileName, FileException* error);
+  // The same on a file opened already (a named file or a standard stream, data_file.h), which is
+  // left open after a load; the store's name is left as it was.
+  bool Load(DataFile& file);
+  bool Save(DataFile& file);
 
   // A copy of the list under key; empty when the key is absent.
   WordList GetList(ListKey key) const;
   // The list under key, moved out of the store, which then lacks the key; empty when absent.
   WordList TakeList(ListKey key);
   bool IsCurrentVersion() const { return versionOk; }
+  // The version word the last load read; 0 before one read it.
+  std::uint16_t LoadedVersion() const { return loadedVersion; }
   void RemoveAll();
   void Serialize(Archive& archive);
 
@@ -51,10 +58,12 @@ class InsultData {
 
  private:
   bool Transfer(bool loading, FileException* error);
+  bool Transfer(DataFile& file, bool loading);
 
   std::map<ListKey, WordList> lists;
   std::string fileName;
   bool versionOk = false;
+  std::uint16_t loadedVersion = 0;
 };
 
 }  // namespace scornsmith

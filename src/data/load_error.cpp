@@ -1,7 +1,8 @@
-// The load error from what the store reports, and its texts.
+// The load error from what the store reports, its texts, and the load that sorts them out.
 #include "data/load_error.h"
 
 #include <new>
+#include <string>
 
 namespace scornsmith {
 
@@ -35,6 +36,42 @@ std::string LoadError::Message(const std::string& name) const {
       return "Out of memory.";
   }
   return {};
+}
+
+namespace {
+
+// Runs load (the store's, returning false when the file could not be opened or the read could not
+// be set up) and sorts out how it ended.
+template <typename Load>
+DataLoadOutcome Sorted(InsultData& store, const std::string& name, Load load) {
+  using Result = DataLoadOutcome::Result;
+  DataLoadOutcome outcome;
+  try {
+    if (load(outcome.record)) {
+      outcome.result = store.IsCurrentVersion() ? Result::loaded : Result::obsolete;
+    } else if (outcome.record.cause == FileException::none) {
+      // The file opened, but the store could not set up its reading: memory ran out.
+      outcome.error = {LoadError::Kind::outOfMemory, 0, -1, name};
+    } else {
+      outcome.error = LoadError::FromRecord(outcome.record);
+    }
+  } catch (const std::exception& failure) {
+    store.RemoveAll();
+    outcome.result = Result::brokenOff;
+    outcome.error = LoadError::FromFailure(failure, name);
+  }
+  return outcome;
+}
+
+}  // namespace
+
+DataLoadOutcome LoadStore(InsultData& store, const std::string& fileName) {
+  const std::string name = fileName.empty() ? kDefaultDataFileName : fileName;
+  return Sorted(store, name, [&](FileException& record) { return store.Load(fileName, &record); });
+}
+
+DataLoadOutcome LoadStore(InsultData& store, DataFile& file) {
+  return Sorted(store, file.Name(), [&](FileException&) { return store.Load(file); });
 }
 
 }  // namespace scornsmith

@@ -15,14 +15,12 @@ namespace {
 
 // The file-error record for a read that broke off: its cause text names the file and comes as
 // close to the failure as the record's causes allow.
-FileException RecordFor(const std::exception& failure, const std::string& fileName) {
-  if (const auto* file = dynamic_cast<const FileException*>(&failure)) {
-    FileException record = *file;
-    if (record.fileName.empty()) record.fileName = fileName;
-    return record;
+FileException RecordFor(const LoadError& error, const std::string& fileName) {
+  if (error.kind == LoadError::Kind::file) {
+    return FileException(error.cause, error.systemError,
+                         error.path.empty() ? fileName : error.path);
   }
-  const auto* archive = dynamic_cast<const ArchiveException*>(&failure);
-  if (archive != nullptr && archive->cause == ArchiveException::endOfFile) {
+  if (error.kind == LoadError::Kind::format && error.cause == ArchiveException::endOfFile) {
     return FileException(FileException::endOfFile, -1, fileName);
   }
   return FileException(FileException::genericException, -1, fileName);
@@ -37,36 +35,32 @@ InsultEngine::~InsultEngine() = default;
 bool InsultEngine::LoadData(FileException* error) { return LoadData(std::string(), error); }
 
 bool InsultEngine::LoadData(const std::string& fileName, FileException* error) {
-  using Result = DataLoadOutcome::Result;
-  outcome = {};
   InsultData store;
-  // The store fills a record of its own, so that one it leaves untouched is told apart; the
-  // caller's is filled as the store would have filled it.
-  FileException record(FileException::none, -1, std::string());
-  bool loaded = false;
-  try {
-    loaded = store.Load(fileName, &record);
-    if (!loaded && record.cause == FileException::none) {
-      // The file opened, but the store could not set up its reading: memory ran out.
-      outcome = {Result::notOpened, {LoadError::Kind::outOfMemory, 0, -1, store.FileName()}};
-    } else if (!loaded) {
-      outcome = {Result::notOpened, LoadError::FromRecord(record)};
-      if (error != nullptr) *error = record;
+  outcome = LoadStore(store, fileName);
+  if (error != nullptr) {
+    if (outcome.result == DataLoadOutcome::Result::brokenOff) {
+      *error = RecordFor(outcome.error, store.FileName());
+    } else if (outcome.record.cause != FileException::none) {
+      *error = outcome.record;
     }
-  } catch (const std::exception& failure) {
-    // Keep nothing from a file that broke off: the lists read before the failure would give a
-    // style that works and others that only show "????".
-    store.RemoveAll();
-    outcome = {Result::brokenOff, LoadError::FromFailure(failure, store.FileName())};
-    if (error != nullptr) *error = RecordFor(failure, store.FileName());
   }
+  Build(store);
+  return outcome.result == DataLoadOutcome::Result::loaded ||
+         outcome.result == DataLoadOutcome::Result::obsolete;
+}
+
+void InsultEngine::LoadData(DataFile& file) {
+  InsultData store;
+  outcome = LoadStore(store, file);
+  Build(store);
+}
+
+void InsultEngine::Build(InsultData& store) {
   // The store was read for the generators alone: they take its lists rather than copy them.
   generators[kArabianStyle] = std::make_unique<ArabianGenerator>(MoveListsFrom{store});
   generators[kShakespeareanStyle] = std::make_unique<ShakespeareanGenerator>(MoveListsFrom{store});
   generators[kModernStyle] = std::make_unique<ModernGenerator>(MoveListsFrom{store});
-  dataVersionOk = outcome.result != Result::brokenOff && store.IsCurrentVersion();
-  if (loaded) outcome.result = dataVersionOk ? Result::loaded : Result::obsolete;
-  return loaded;
+  dataVersionOk = outcome.result == DataLoadOutcome::Result::loaded;
 }
 
 InsultGenerator* InsultEngine::Current() const {

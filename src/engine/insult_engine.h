@@ -17,20 +17,6 @@
 
 namespace scornsmith {
 
-// What the last LoadData came to, for each program to word its own way.
-struct DataLoadOutcome {
-  enum class Result {
-    loaded,     // a current file, read whole
-    notOpened,  // the file could not be opened (also before any LoadData)
-    brokenOff,  // the read broke off part-way; nothing of the file is kept
-    obsolete,   // a file of another format version; nothing of it is read
-  };
-  Result result = Result::notOpened;
-  // For notOpened and brokenOff, why; none otherwise. A read that broke off keeps the failure's
-  // own kind and cause, which can say more than the file-error record's causes.
-  LoadError error;
-};
-
 // What a program asks to have composed, apart from any history: the same request gives the same
 // text in every program.
 struct ComposeRequest {
@@ -60,6 +46,9 @@ class InsultEngine {
   // the generators hold no words. LoadOutcome() tells what happened.
   bool LoadData(FileException* error);
   bool LoadData(const std::string& fileName, FileException* error);
+  // The same from a file opened already (a named file or standard input); LoadOutcome() tells
+  // what happened.
+  void LoadData(DataFile& file);
 
   // The caller keeps style within 0 to 2.
   void SetStyle(StyleIndex style) { currentStyle = style; }
@@ -89,6 +78,8 @@ class InsultEngine {
 
  private:
   InsultGenerator* Current() const;
+  // Builds the generators from the lists of store, the outcome set.
+  void Build(InsultData& store);
 
   bool dataVersionOk = false;
   std::array<std::unique_ptr<InsultGenerator>, kStyleCount> generators;

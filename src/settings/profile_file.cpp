@@ -1,5 +1,5 @@
 // POSIX file handling for the profile functions: flock on a side file, then the whole-file
-// replace of files/file_replace.h.
+// replace of system/file_replace.h.
 #include "settings/profile_file.h"
 
 #include <fcntl.h>
@@ -15,7 +15,7 @@
 #include <memory>
 #include <thread>
 
-#include "files/file_replace.h"
+#include "system/file_replace.h"
 
 namespace scornsmith {
 namespace {

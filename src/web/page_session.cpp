@@ -2,9 +2,9 @@
 // composer.
 #include "web/page_session.h"
 
-#include "data/memory_files.h"
 #include "engine/combination_label.h"
 #include "engine/load_message.h"
+#include "system/memory_files.h"
 
 namespace scornsmith::web {
 

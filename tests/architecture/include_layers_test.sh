@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks that each folder of src/ includes only what its layer may use:
 #   include_layers_test.sh check SRC_DIR
-#     files            its own headers and the standard library (and the system's C headers)
-#     data, settings   the same, and files' headers
-#     engine           its own and data's
-#     cli              its own, engine's, data's, settings' and files' (the desktop program's level)
-#     web              its own, engine's and data's
+#     system           its own headers and the standard library (and the system's C headers)
+#     data, settings   the same, and system's headers
+#     engine           its own, data's and system's
+#     cli              its own, engine's, data's, settings' and system's (the desktop program's level)
+#     web              its own, engine's, data's and system's
 #     ui               anything, and alone the toolkit's and other libraries' headers
 #   The generated build settings (scornsmith/build_config.h) may be included anywhere.
 #   include_layers_test.sh forbidden SRC_DIR WORK_DIR
@@ -13,12 +13,12 @@
 set -euo pipefail
 
 declare -A allowed=(
-  [files]="files"
-  [data]="data files"
-  [settings]="settings files"
-  [engine]="engine data"
-  [cli]="cli engine data settings files"
-  [web]="web engine data"
+  [system]="system"
+  [data]="data system"
+  [settings]="settings system"
+  [engine]="engine data system"
+  [cli]="cli engine data settings system"
+  [web]="web engine data system"
 )
 
 # Prints one line per forbidden include below src; the status says whether there was any.
@@ -55,7 +55,7 @@ check() {
 forbidden_cases() {
   cat <<'CASES'
 data/archive.cpp|#include "engine/random.h"
-files/file_replace.h|#include "data/exceptions.h"
+system/file_replace.h|#include "data/exceptions.h"
 data/word_list.h|#include "settings/profile_keys.h"
 settings/profile_settings.cpp|#include "data/code_page.h"
 engine/random.cpp|#include "settings/profile_settings.h"

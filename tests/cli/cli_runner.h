@@ -18,9 +18,9 @@ extern char** environ;
 #include <string>
 #include <vector>
 
-#include "data/file_name.h"
 #include "data/insult_data.h"
 #include "support/temp_dir.h"
+#include "system/file_name.h"
 
 namespace scornsmith::testing {
 

@@ -11,9 +11,9 @@
 
 #include "cli/cli_runner.h"
 #include "data/data_file_location.h"
-#include "data/file_name.h"
 #include "support/platform.h"
 #include "support/temp_dir.h"
+#include "system/file_name.h"
 
 namespace scornsmith {
 namespace {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -80,8 +81,9 @@ TEST_F(HostileInputTest, EachCaseEndsWithAClearMessageAndTheFilesAsTheyShouldBe)
   const std::string data = ReadFile(dir / "w.dat");
   const std::string unpacked = testing::RunCli({"unpack", "w.dat", "-o", "-"}, dir.Path()).out;
   const std::string noSpace = "scornsmith-cli: standard output: No space left on device";
+  std::string socketBytes;  // what a case wrote into a socket
 
-  enum class Out { capture, full, closedPipe };
+  enum class Out { capture, full, closedPipe, socket };
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -216,6 +218,19 @@ TEST_F(HostileInputTest, EachCaseEndsWithAClearMessageAndTheFilesAsTheyShouldBe)
        1,
        "scornsmith-cli: standard output: Broken pipe",
        nothing},
+      {"pack into a closed pipe",
+       {"pack", "w.words", "-o", "-"},
+       Out::closedPipe,
+       1,
+       "scornsmith-cli: standard output: Broken pipe",
+       nothing},
+      // 14: a standard output that no name opens again: the bytes go to the descriptor.
+      {"pack into a socket",
+       {"pack", "w.words", "-o", "-"},
+       Out::socket,
+       0,
+       "standard output: 3 lists, 3 words",
+       [&] { EXPECT_EQ(socketBytes, data); }},
   };
   ::signal(SIGPIPE, SIG_IGN);
   for (const Case& c : cases) {
@@ -229,8 +244,20 @@ TEST_F(HostileInputTest, EachCaseEndsWithAClearMessageAndTheFilesAsTheyShouldBe)
       ::close(pipeEnds[0]);
       out = pipeEnds[1];
     }
+    if (c.out == Out::socket) {
+      ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeEnds), 0);
+      out = pipeEnds[1];
+    }
     const auto result = RunProgram(testing::CliPath(), c.args, dir.Path(), out);
     if (out >= 0) ::close(out);
+    socketBytes.clear();
+    if (c.out == Out::socket) {
+      char block[4096];
+      for (ssize_t got; (got = ::read(pipeEnds[0], block, sizeof block)) > 0;) {
+        socketBytes.append(block, static_cast<std::size_t>(got));
+      }
+      ::close(pipeEnds[0]);
+    }
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.err);
     c.check();
@@ -307,12 +334,13 @@ TEST_F(HostileInputTest, StandardStreamsAsFilesLoseNothing) {
       {"a data file to standard output, cut short",
        cli + " pack w.words -o - | head -c 10 >/dev/null", -1, "standard output: 3 lists, 3 words",
        [&](const std::string&) { EXPECT_TRUE(fs::is_empty(dir / "tmp")); }},
-      {"pack from standard input onto it", cli + " pack - -o w.words < w.words", 1,
-       "scornsmith-cli: standard input and w.words are the same file", unchanged},
-      {"unpack from standard input onto it", cli + " unpack - -o w.dat < w.dat", 1,
-       "scornsmith-cli: standard input and w.dat are the same file", unchanged},
-      {"unpack to standard output added to the input", cli + " unpack w.dat -o - >> w.dat", 1,
-       "scornsmith-cli: w.dat and standard output are the same file", unchanged},
+      {"pack to standard output opened for reading and writing",
+       "printf 'old bytes, more of them than the data file has' > over.dat; " + cli +
+           " pack w.words -o - 1<>over.dat",
+       0, "standard output: 3 lists, 3 words",
+       [&](const std::string&) {
+         EXPECT_EQ(ReadFile(dir / "over.dat").substr(0, data.size()), data);
+       }},
       {"unpack onto /dev/stdin", cli + " unpack - -o /dev/stdin < w.dat", 1,
        "scornsmith-cli: standard input and /dev/stdin are the same file", unchanged},
       {"a closed standard output", cli + " info - < w.dat >&-", 1,
@@ -328,11 +356,12 @@ TEST_F(HostileInputTest, StandardStreamsAsFilesLoseNothing) {
       {"endless zeros as the data file", zeros + " | { " + cli + " -d -" + rest, -1,
        "scornsmith-cli: standard input: obsolete or incompatible data file (not format version 3)",
        unreadBeyond(60u << 20)},
-      {"a temporary folder that takes no more",
-       "trap '' XFSZ; ulimit -f 1; " + cli + " info - < big.dat", 1,
-       "scornsmith-cli: standard input: copying it into the temporary folder " + (dir / "tmp") +
-           " failed: File too large",
-       [&](const std::string&) { EXPECT_TRUE(fs::is_empty(dir / "tmp")); }},
+      {"no file may grow: standard input is read where it stands",
+       "trap '' XFSZ; ulimit -f 1; " + cli + " info - < big.dat", 0, "",
+       [&](const std::string& out) {
+         EXPECT_EQ(out.substr(0, 15), "standard input\n");
+         EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+       }},
       {"endless zeros after a data file",
        "{ cat w.dat; " + zeros + "; } | { " + cli + " unpack - -o x.words" + rest, -1, "",
        [&](const std::string& out) {

@@ -23,10 +23,10 @@
 #include <string>
 #include <thread>
 
-#include "files/file_replace.h"
 #include "settings/profile_fixture.h"
 #include "settings/profile_functions.h"
 #include "settings/profile_keys.h"
+#include "system/file_replace.h"
 
 namespace scornsmith {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/standard_streams.h"
 #include "scornsmith/build_config.h"
+#include "system/standard_streams.h"
 #include "ui/windows/main_app.h"
 
 namespace {
@@ -59,7 +59,7 @@ std::optional<int> EarlyExit(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  scornsmith::OpenClosedStandardStreams();
+  scornsmith::PrepareStandardStreams();
   if (const auto status = EarlyExit(argc, argv)) return *status;
   wxApp::SetInstance(new scornsmith::MainApp);
   if (!wxEntryStart(argc, argv)) {

@@ -3,17 +3,15 @@
 // carry Windows error codes, and a write builds a temporary file beside the target and moves it
 // over the old one with MoveFileEx, so a reader sees either the old file or the new one, whole.
 #include <windows.h>
-// The C runtime's descriptors, which wrap the handles.
-#include <fcntl.h>
-#include <io.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
 
-#include "data/data_file_system.h"
-#include "data/file_name.h"
+#include "system/file.h"
+#include "system/file_name.h"
+#include "system/win32_io.h"
 
 namespace scornsmith {
 namespace {
@@ -31,23 +29,19 @@ std::string TempNameFor(const std::string& name, unsigned attempt) {
   return name + suffix;
 }
 
-HANDLE HandleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
-
-// Chunks for ReadFile and WriteFile, whose counts are 32-bit.
-constexpr std::size_t kMaxChunk = 1u << 30;
-
 }  // namespace
 
-// A C runtime descriptor wrapping the Windows handle; for a write, the file it replaces and the
-// temporary it goes into.
+// The Windows handle; for a write, the file it replaces and the temporary it goes into. A
+// standard stream's handle belongs to the process and is not closed.
 struct SystemFile {
-  int fd = -1;
+  HANDLE handle = INVALID_HANDLE_VALUE;
   std::string name;
   std::string tempName;
+  bool stream = false;
 };
 
 void SystemFileCloser::operator()(SystemFile* file) const {
-  if (file->fd >= 0) _close(file->fd);
+  if (file->handle != INVALID_HANDLE_VALUE && !file->stream) CloseHandle(file->handle);
   if (!file->tempName.empty()) DeleteFileW(ToWide(file->tempName).c_str());
   delete file;
 }
@@ -55,12 +49,12 @@ void SystemFileCloser::operator()(SystemFile* file) const {
 const int kFileNotFoundError = ERROR_FILE_NOT_FOUND;
 const int kNoFileError = ERROR_INVALID_HANDLE;
 
-int OpenSystemFile(const std::string& name, DataFile::Mode mode, SystemFilePointer& file,
+int OpenSystemFile(const std::string& name, FileMode mode, SystemFilePointer& file,
                    std::uint64_t& size) {
   const std::wstring path = ToWide(name);
   HANDLE handle = INVALID_HANDLE_VALUE;
   std::string temp;
-  if (mode == DataFile::Mode::read) {
+  if (mode == FileMode::read) {
     // Others may read, write and replace the file (as our own writes do) while it is being read,
     // as on POSIX systems: the command line's copy of standard input stays open for writing.
     handle = CreateFileW(path.c_str(), GENERIC_READ,
@@ -92,24 +86,22 @@ int OpenSystemFile(const std::string& name, DataFile::Mode mode, SystemFilePoint
     }
     size = 0;
   }
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
-  if (fd < 0) {
-    CloseHandle(handle);
-    if (!temp.empty()) DeleteFileW(ToWide(temp).c_str());
-    return ERROR_TOO_MANY_OPEN_FILES;
-  }
-  file.reset(new SystemFile{fd, name, std::move(temp)});
+  file.reset(new SystemFile{handle, name, std::move(temp), false});
+  return 0;
+}
+
+int OpenStandardStream(FileMode mode, SystemFilePointer& file) {
+  const HANDLE handle = GetStdHandle(mode == FileMode::read ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE);
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return ERROR_INVALID_HANDLE;
+  file.reset(new SystemFile{handle, {}, {}, true});
   return 0;
 }
 
 int ReadSystemFile(SystemFile& file, char* out, std::size_t count, std::size_t& got) {
   got = 0;
   while (got < count) {
-    const DWORD want = static_cast<DWORD>(std::min(count - got, kMaxChunk));
-    DWORD part = 0;
-    if (!ReadFile(HandleOf(file.fd), out + got, want, &part, nullptr)) {
-      return static_cast<int>(GetLastError());
-    }
+    std::size_t part = 0;
+    if (const int error = ReadHandle(file.handle, out + got, count - got, part)) return error;
     if (part == 0) break;
     got += part;
   }
@@ -117,24 +109,15 @@ int ReadSystemFile(SystemFile& file, char* out, std::size_t count, std::size_t& 
 }
 
 int WriteSystemFile(SystemFile& file, const char* bytes, std::size_t count) {
-  std::size_t done = 0;
-  while (done < count) {
-    const DWORD want = static_cast<DWORD>(std::min(count - done, kMaxChunk));
-    DWORD put = 0;
-    if (!WriteFile(HandleOf(file.fd), bytes + done, want, &put, nullptr)) {
-      return static_cast<int>(GetLastError());
-    }
-    done += put;
-  }
-  return 0;
+  return WriteHandle(file.handle, bytes, count);
 }
 
 int CommitSystemFile(SystemFile& file) {
-  if (file.fd < 0) return 0;
-  if (!FlushFileBuffers(HandleOf(file.fd))) return static_cast<int>(GetLastError());
-  const int fd = file.fd;
-  file.fd = -1;
-  if (_close(fd) != 0) return ERROR_INVALID_HANDLE;
+  if (file.stream || file.handle == INVALID_HANDLE_VALUE) return 0;
+  if (!FlushFileBuffers(file.handle)) return static_cast<int>(GetLastError());
+  const HANDLE handle = file.handle;
+  file.handle = INVALID_HANDLE_VALUE;
+  if (!CloseHandle(handle)) return static_cast<int>(GetLastError());
   // Write-through: the call returns once the move is on the disk.
   if (!MoveFileExW(ToWide(file.tempName).c_str(), ToWide(file.name).c_str(),
                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

@@ -18,7 +18,8 @@
 #include <string_view>
 #include <utility>
 
-#include "files/file_replace.h"
+#include "system/file_replace.h"
+#include "system/posix_io.h"
 
 namespace scornsmith {
 namespace {
@@ -85,19 +86,6 @@ void RemoveAbandonedTemporaries(int directory) {
     ::close(fd);
   }
   ::closedir(dir);
-}
-
-int WriteAll(int fd, const char* bytes, std::size_t count) {
-  while (count > 0) {
-    const ssize_t written = ::write(fd, bytes, count);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return 0;
 }
 
 // Whether path lies in a directory of /proc, whose links (as /dev/stdout and /dev/fd/N lead to)
@@ -280,7 +268,7 @@ int FileReplacement::Begin(const std::string& path) {
 
 int FileReplacement::Write(const char* bytes, std::size_t count) {
   if (!inProgress || inProgress->fd < 0) return EBADF;
-  return WriteAll(inProgress->fd, bytes, count);
+  return WriteFully(inProgress->fd, bytes, count);
 }
 
 int FileReplacement::WriteFrom(int fd, off_t offset) {
@@ -306,7 +294,8 @@ int FileReplacement::WriteFrom(int fd, off_t offset) {
     if (got < 0) return errno;
     if (got == 0) return 0;
     offset += got;
-    if (const int error = WriteAll(inProgress->fd, block, static_cast<std::size_t>(got))) return error;
+    if (const int error = WriteFully(inProgress->fd, block, static_cast<std::size_t>(got)))
+      return error;
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/data_file_location.h"
+#include "system/executable.h"
 
 namespace scornsmith {
 

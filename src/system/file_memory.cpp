@@ -1,4 +1,4 @@
-// The data file's system calls where files are bytes in memory (data/memory_files.h): reading
+// The data file's system calls where files are bytes in memory (memory_files.h): reading
 // takes the bytes put under the name; writing is refused, as there is nowhere to keep a file.
 #include <algorithm>
 #include <cerrno>
@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "data/data_file_system.h"
-#include "data/memory_files.h"
+#include "system/file.h"
+#include "system/memory_files.h"
 
 namespace scornsmith {
 
@@ -36,15 +36,18 @@ void PutMemoryFile(const std::string& name, std::string bytes) {
 
 void RemoveMemoryFile(const std::string& name) { MemoryFiles().erase(name); }
 
-int OpenSystemFile(const std::string& name, DataFile::Mode mode, SystemFilePointer& file,
+int OpenSystemFile(const std::string& name, FileMode mode, SystemFilePointer& file,
                    std::uint64_t& size) {
-  if (mode == DataFile::Mode::write) return EACCES;
+  if (mode == FileMode::write) return EACCES;
   const auto found = MemoryFiles().find(name);
   if (found == MemoryFiles().end()) return ENOENT;
   file.reset(new SystemFile{&found->second, 0});
   size = found->second.size();
   return 0;
 }
+
+// The page has no standard streams.
+int OpenStandardStream(FileMode, SystemFilePointer&) { return EBADF; }
 
 int ReadSystemFile(SystemFile& file, char* out, std::size_t count, std::size_t& got) {
   const std::string& bytes = *file.bytes;

@@ -1,19 +1,22 @@
-// The causes of the file-error record for Windows system error numbers.
+// The causes of the file-error record for Windows system error numbers, and their texts.
 #include <windows.h>
 
-#include "data/exceptions.h"
+#include <string>
+
+#include "system/file_error.h"
 
 namespace scornsmith {
 
-int FileException::CauseFromSystemError(long error) {
+int FileErrorCause(long error) {
+  using C = FileErrorCauses;
   switch (error) {
     case ERROR_SUCCESS:
-      return none;
+      return C::none;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_INVALID_HANDLE:
     case ERROR_NO_MORE_FILES:
     case ERROR_DISK_CHANGE:
-      return fileNotFound;
+      return C::fileNotFound;
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
     case ERROR_BAD_NETPATH:
@@ -21,9 +24,9 @@ int FileException::CauseFromSystemError(long error) {
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_FILENAME_EXCED_RANGE:
-      return badPath;
+      return C::badPath;
     case ERROR_TOO_MANY_OPEN_FILES:
-      return tooManyOpenFiles;
+      return C::tooManyOpenFiles;
     case ERROR_ACCESS_DENIED:
     case ERROR_INVALID_ACCESS:
     case ERROR_WRITE_PROTECT:
@@ -31,43 +34,59 @@ int FileException::CauseFromSystemError(long error) {
     case ERROR_FILE_EXISTS:
     case ERROR_BUSY:
     case ERROR_ALREADY_EXISTS:
-      return accessDenied;
+      return C::accessDenied;
     case ERROR_BAD_FORMAT:
     case ERROR_NOT_DOS_DISK:
     case ERROR_BAD_EXE_FORMAT:
-      return invalidFile;
+      return C::invalidFile;
     case ERROR_CURRENT_DIRECTORY:
     case ERROR_DIR_NOT_EMPTY:
-      return removeCurrentDir;
+      return C::removeCurrentDir;
     case ERROR_NO_SPOOL_SPACE:
-      return directoryFull;
+      return C::directoryFull;
     case ERROR_BAD_LENGTH:
     case ERROR_SEEK:
     case ERROR_SECTOR_NOT_FOUND:
     case ERROR_READ_FAULT:
     case ERROR_NEGATIVE_SEEK:
-      return badSeek;
+      return C::badSeek;
     case ERROR_BAD_UNIT:
     case ERROR_NOT_READY:
     case ERROR_CRC:
     case ERROR_ADAP_HDW_ERR:
     case ERROR_OPERATION_ABORTED:
     case ERROR_IO_INCOMPLETE:
-      return hardIO;
+      return C::hardIO;
     case ERROR_SHARING_VIOLATION:
-      return sharingViolation;
+      return C::sharingViolation;
     case ERROR_LOCK_VIOLATION:
     case ERROR_DRIVE_LOCKED:
     case ERROR_LOCK_FAILED:
-      return lockViolation;
+      return C::lockViolation;
     case ERROR_HANDLE_DISK_FULL:
     case ERROR_DISK_FULL:
-      return diskFull;
+      return C::diskFull;
     case ERROR_HANDLE_EOF:
-      return endOfFile;
+      return C::endOfFile;
     default:
-      return genericException;
+      return C::genericException;
   }
+}
+
+std::string SystemErrorText(long error) {
+  char* text = nullptr;
+  const DWORD length = FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  std::string message =
+      length > 0 ? std::string(text, length) : "Windows error " + std::to_string(error);
+  if (text != nullptr) LocalFree(text);
+  // Without the full stop and line break that the system ends its texts with, as strerror gives.
+  while (!message.empty() &&
+         (message.back() == '\n' || message.back() == '\r' || message.back() == '.')) {
+    message.pop_back();
+  }
+  return message;
 }
 
 }  // namespace scornsmith

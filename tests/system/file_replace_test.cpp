@@ -1,6 +1,6 @@
 // What a replacement makes of each kind of target, and that nothing is left behind by a
 // replacement given up, failed or killed.
-#include "files/file_replace.h"
+#include "system/file_replace.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@
 #include <string>
 #include <thread>
 
-#include "files/standard_streams.h"
 #include "support/temp_dir.h"
+#include "system/standard_streams.h"
 
 namespace scornsmith {
 namespace {
@@ -175,7 +175,7 @@ TEST(StandardStreamsTest, ClosedOnesAreTakenByDevNull) {
   if (child == 0) {
     ::close(0);
     ::close(2);
-    OpenClosedStandardStreams();
+    PrepareStandardStreams();
     struct stat null {
     }, in{}, err{};
     ::stat("/dev/null", &null);

@@ -1,7 +1,7 @@
 // The running program's place on Linux, and where its installed data file lies from there.
 #include <system_error>
 
-#include "data/data_file_location.h"
+#include "system/executable.h"
 
 namespace scornsmith {
 

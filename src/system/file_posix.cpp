@@ -1,6 +1,6 @@
 // POSIX file access for the data-file archive. Linux has no share modes: a read takes no lock,
 // and a write never changes the old file in place but puts a finished copy in its place (see
-// files/file_replace.h), so a reader sees either the old file or the new one, whole.
+// file_replace.h), so a reader sees either the old file or the new one, whole.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,18 +9,21 @@
 #include <memory>
 #include <string>
 
-#include "data/data_file_system.h"
-#include "files/file_replace.h"
+#include "system/file.h"
+#include "system/file_replace.h"
+#include "system/posix_io.h"
+#include "system/standard_streams.h"
 
 namespace scornsmith {
 
 struct SystemFile {
-  int fd = -1;                                   // reading
-  std::unique_ptr<FileReplacement> replacement;  // writing
+  int fd = -1;                                   // reading, or a standard stream
+  bool stream = false;                           // fd is a standard stream, not ours to close
+  std::unique_ptr<FileReplacement> replacement;  // writing a named file
 };
 
 void SystemFileCloser::operator()(SystemFile* file) const {
-  if (file->fd >= 0) ::close(file->fd);
+  if (file->fd >= 0 && !file->stream) ::close(file->fd);
   delete file;
 }
 
@@ -39,10 +42,10 @@ int NotADataFile(int fd, struct stat& info) {
 
 }  // namespace
 
-int OpenSystemFile(const std::string& name, DataFile::Mode mode, SystemFilePointer& file,
+int OpenSystemFile(const std::string& name, FileMode mode, SystemFilePointer& file,
                    std::uint64_t& size) {
   SystemFilePointer opened(new SystemFile);
-  if (mode == DataFile::Mode::read) {
+  if (mode == FileMode::read) {
     // Opened without waiting, so that a FIFO without a writer is refused, not waited for.
     opened->fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (opened->fd < 0) return errno;
@@ -59,21 +62,19 @@ int OpenSystemFile(const std::string& name, DataFile::Mode mode, SystemFilePoint
   return 0;
 }
 
-int ReadSystemFile(SystemFile& file, char* out, std::size_t count, std::size_t& got) {
-  got = 0;
-  while (got < count) {
-    const ssize_t part = ::read(file.fd, out + got, count - got);
-    if (part < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (part == 0) break;
-    got += static_cast<std::size_t>(part);
-  }
+int OpenStandardStream(FileMode mode, SystemFilePointer& file) {
+  const int fd = mode == FileMode::read ? STDIN_FILENO : STDOUT_FILENO;
+  if (StandardStreamWasClosed(fd)) return EBADF;
+  file.reset(new SystemFile{fd, true, nullptr});
   return 0;
 }
 
+int ReadSystemFile(SystemFile& file, char* out, std::size_t count, std::size_t& got) {
+  return ReadFully(file.fd, out, count, got);
+}
+
 int WriteSystemFile(SystemFile& file, const char* bytes, std::size_t count) {
+  if (file.stream) return WriteStandardOutput(bytes, count);
   return file.replacement ? file.replacement->Write(bytes, count) : EBADF;
 }
 
