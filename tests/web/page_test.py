@@ -390,6 +390,8 @@ class PageTest(unittest.TestCase):
         self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
         self.screenshot(tab, "about-360-dark.png", 360, True)
         tab.press("Escape")
+        # Closed first: the box gives the focus back to its opener as it closes.
+        self.assertTrue(tab.wait_for("!document.getElementById('about-box').open"))
         tab.evaluate("document.getElementById('level').focus()")
         tab.press("ArrowDown")
         self.assertTrue(tab.wait_for("document.getElementById('message').open"))
