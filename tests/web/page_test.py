@@ -389,9 +389,13 @@ class PageTest(unittest.TestCase):
         tab.click("#about")
         self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
         self.screenshot(tab, "about-360-dark.png", 360, True)
+        # Closed first: the page gives the focus back to the About button in the box's close
+        # event, a task of its own, which would take away a focus given before it. A listener
+        # added now runs after the page's.
+        tab.evaluate("document.getElementById('about-box').addEventListener('close',"
+                     " () => { window.aboutClosed = true; }, {once: true})")
         tab.press("Escape")
-        # Closed first: the box gives the focus back to its opener as it closes.
-        self.assertTrue(tab.wait_for("!document.getElementById('about-box').open"))
+        self.assertTrue(tab.wait_for("window.aboutClosed === true"))
         tab.evaluate("document.getElementById('level').focus()")
         tab.press("ArrowDown")
         self.assertTrue(tab.wait_for("document.getElementById('message').open"))
