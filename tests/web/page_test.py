@@ -338,7 +338,19 @@ class PageTest(unittest.TestCase):
             if focusable:
                 self.assertTrue(name.strip(), f"a {role} without a name")
         self.assertEqual(tab.evaluate("document.getElementById('mail').href"),
-                         "mailto:feedback@scornsmith.example?subject=Feedback%3A%20Scornsmith%20v3.01")
+                         "mailto:feedback@scornsmith.example?subject=Feedback:%20Scornsmith%20v3.01")
+
+    def test_the_about_box_gives_the_command_lines_copyright_and_licence(self):
+        name, copyright, licence = cli_text("--version").splitlines()
+        tab = self.open()
+        tab.click("#about")
+        self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
+        self.assertEqual(tab.evaluate("document.getElementById('about-copyright').textContent"),
+                         copyright)
+        paragraphs = tab.evaluate("document.getElementById('about-text').value").split("\n\n")
+        self.assertTrue(any(p.startswith(licence + " ") for p in paragraphs), paragraphs)
+        self.assertEqual(tab.evaluate("document.getElementById('about-name').textContent"),
+                         name.replace("scornsmith-cli ", "Scornsmith v"))
 
     def test_the_site_opened_from_disk_names_the_page_that_works_there(self):
         """A browser runs no module script of a page from disk: the site's page says so, and
