@@ -495,6 +495,35 @@ TEST_F(AboutBox, DocumentationCandidatesInOrderUpToTheFirstThatOpens) {
   }
 }
 
+// Started in another folder, the program finds its documentation where it found its data file,
+// as an installed program keeps the two side by side.
+TEST_F(AboutBox, DocumentationBesideTheDataFileWhenTheCurrentFolderHasNone) {
+  testing::TempDir here;
+  testing::TempDir installed;
+  installed.WriteFile("insultdata.dat", "");
+  const std::string readMe = installed.WriteFile("ReadMe.txt", "manual\n");
+  const testing::CurrentDirectory current(here.Path());
+  RecordingPlatform local;
+  PlatformScope inner(local);
+  local.canOpen = [&](const std::string& target) { return target == readMe; };
+  ReadDocumentation("Scornsmith", installed / "insultdata.dat", nullptr);
+  const std::vector<std::string> bare = {"Scornsmith.html", "ReadMe.html", "ReadMe.htm",
+                                         "ReadMe.txt"};
+  std::vector<std::string> tried = bare;
+  for (const char* name : {"Scornsmith.html", "ReadMe.html", "ReadMe.htm"}) {
+    tried.push_back(installed / name);
+  }
+  tried.push_back(readMe);
+  EXPECT_EQ(local.opened, tried);
+  EXPECT_TRUE(local.messages.empty());
+
+  // A data file in the current folder leaves nowhere else to look.
+  local.opened.clear();
+  ReadDocumentation("Scornsmith", "insultdata.dat", nullptr);
+  EXPECT_EQ(local.opened, bare);
+  EXPECT_EQ(local.messages.size(), 1u);
+}
+
 TEST_F(AboutBox, WebsiteAndMailButtons) {
   platform.canOpen = [](const std::string&) { return false; };
   platform.mailAvailable = false;
