@@ -23,6 +23,7 @@
 #include <string>
 #include <thread>
 
+#include "settings/options.h"
 #include "settings/profile_fixture.h"
 #include "settings/profile_functions.h"
 #include "settings/profile_keys.h"
@@ -517,8 +518,9 @@ TEST(ProfileSettingsTest, ProgramStoreReadsDefaultsAndCreatesItsDirectoryAtTheFi
   }
   EXPECT_TRUE(dir.Entries().empty()) << "reading created something";
 
-  for (const ProfileKey& key : kOptionKeys) {
-    EXPECT_TRUE(settings.WriteInt(kSettingsSection, key.name, key.defaultValue + 1, 10));
+  for (const OptionField& field : kOptionFields) {
+    EXPECT_TRUE(
+        settings.WriteInt(kSettingsSection, field.key.name, field.key.defaultValue + 1, 10));
   }
   struct stat st;
   ASSERT_EQ(::stat(configHome.c_str(), &st), 0);
