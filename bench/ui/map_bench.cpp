@@ -1,10 +1,12 @@
 // Start-up of any X program, a Windows one under wine included, as a user waits for it: from
 // exec of a fresh process to the first drawing into its first top-level window, as the X server
-// sees it (a Damage event after the window is mapped), for two programs in turn pair by pair.
+// sees it (a Damage event after the window is mapped), for two programs or more in turn round by
+// round.
 // The first_paint preload of ui_startup_bench needs a GTK program; this needs none, so it times
 // the Windows build and its floor alike. Each program is ended once it has drawn.
 //
 // ui_map_bench [--pairs N] [--warmup N] PROGRAM [ARG]... --vs PROGRAM [ARG]...
+//              [--and PROGRAM [ARG]...]...
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <signal.h>
@@ -90,12 +92,12 @@ int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  scornsmith::bench::PairArguments args{20, 2, {}, {}};
+  scornsmith::bench::PairArguments args{20, 2, {}, {}, {}};
   if (!scornsmith::bench::ParsePairArguments(
           argc, argv, args, [](const std::string&, const char*) { return false; })) {
     std::fprintf(stderr,
                  "usage: ui_map_bench [--pairs N] [--warmup N] PROGRAM [ARG]... --vs PROGRAM "
-                 "[ARG]...\n");
+                 "[ARG]... [--and PROGRAM [ARG]...]...\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -104,11 +106,12 @@ int main(int argc, char** argv) {
   int damageEvent = 0;
   int damageError = 0;
   if (!XDamageQueryExtension(display, &damageEvent, &damageError)) Fail("no Damage extension");
-  std::printf("A: %s\nB: %s\n", args.a.back().c_str(), args.b.back().c_str());
-  scornsmith::bench::RunPairs(
-      args.pairs, args.warmup, "start-up, exec to the first drawing in its window (wall)",
-      [&](bool first) { return TimeToFirstDrawing(display, damageEvent, first ? args.a : args.b); },
-      " ms");
+  const std::vector<scornsmith::bench::Command> programs = args.Programs();
+  scornsmith::bench::PrintPrograms(programs, true);
+  scornsmith::bench::RunRounds(
+      programs.size(), args.pairs, args.warmup,
+      "start-up, exec to the first drawing in its window (wall)",
+      [&](std::size_t p) { return TimeToFirstDrawing(display, damageEvent, programs[p]); }, " ms");
   XCloseDisplay(display);
   return 0;
 }

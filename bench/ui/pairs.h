@@ -1,6 +1,6 @@
 // What the window's whole-process benchmarks share: their command line, starting a program,
-// running two programs in turn pair by pair, and the median and spread of each one's figures and
-// of the pair ratios.
+// running the programs in turn round by round, and the median and spread of each one's figures
+// and of its ratios to the floor, round by round.
 #pragma once
 
 #include <fcntl.h>
@@ -15,23 +15,36 @@
 
 namespace scornsmith::bench {
 
+using Command = std::vector<std::string>;
+
 struct PairArguments {
   int pairs;
   int warmup;
-  std::vector<std::string> a;  // the program measured and its arguments
-  std::vector<std::string> b;  // the one it is measured against
+  Command a;  // the program measured and its arguments
+  Command b;  // the floor it is measured against
+  // More programs measured against the same floor in the same rounds (an earlier build).
+  std::vector<Command> more;
+
+  // Every program in the order of the command line: a, b, then the others.
+  std::vector<Command> Programs() const {
+    std::vector<Command> all{a, b};
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  }
 };
 
-// Reads [--pairs N] [--warmup N] [OPTION VALUE]... PROGRAM [ARG]... --vs PROGRAM [ARG]...;
-// option(name, value) takes the tool's own options and says whether it knew the name. False for
-// a command line that names no two programs.
+// Reads [--pairs N] [--warmup N] [OPTION VALUE]... PROGRAM [ARG]... --vs PROGRAM [ARG]...
+// [--and PROGRAM [ARG]...]...; option(name, value) takes the tool's own options and says whether
+// it knew the name. False for a command line that names no two programs.
 inline bool ParsePairArguments(int argc, char** argv, PairArguments& args,
                                const std::function<bool(const std::string&, const char*)>& option) {
-  std::vector<std::string>* into = nullptr;
+  Command* into = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (into == &args.a && arg == "--vs") {
       into = &args.b;
+    } else if (into && into != &args.a && arg == "--and") {
+      into = &args.more.emplace_back();
     } else if (into) {
       into->push_back(arg);
     } else if (arg.rfind("--", 0) == 0 && i + 1 < argc) {
@@ -47,6 +60,9 @@ inline bool ParsePairArguments(int argc, char** argv, PairArguments& args,
       into = &args.a;
       args.a.push_back(arg);
     }
+  }
+  for (const Command& other : args.more) {
+    if (other.empty()) return false;
   }
   return !args.a.empty() && !args.b.empty() && args.pairs >= 1 && args.warmup >= 0;
 }
@@ -102,36 +118,69 @@ inline void PrintSpread(const char* name, const Spread& s, const char* unit) {
               unit, s.lowQuartile, s.highQuartile, s.min, s.max);
 }
 
-// Runs measure(true) for the first program and measure(false) for the second, pairs times after
-// warmup uncounted pairs, the order swapped every other pair (A B, B A, ...) so that neither
-// always runs on the heels of the other. Prints both programs' figures and the ratios A/B.
-inline void RunPairs(int pairs, int warmup, const std::string& names,
-                     const std::function<double(bool first)>& measure, const char* unit) {
-  std::vector<double> a;
-  std::vector<double> b;
-  std::vector<double> ratios;
-  for (int i = 0; i < warmup + pairs; ++i) {
-    double figureA = 0;
-    double figureB = 0;
-    if (i % 2 == 0) {
-      figureA = measure(true);
-      figureB = measure(false);
-    } else {
-      figureB = measure(false);
-      figureA = measure(true);
-    }
-    std::fprintf(stderr, "%s pair %d: %.2f %.2f\n", i < warmup ? "warm-up" : "counted", i + 1,
-                 figureA, figureB);
-    if (i < warmup) continue;
-    a.push_back(figureA);
-    b.push_back(figureB);
-    ratios.push_back(figureA / figureB);
+// The name of program number which in the figures: A, B, C, ...
+inline std::string ProgramName(std::size_t which) {
+  return std::string(1, static_cast<char>('A' + which));
+}
+
+// Lists the programs by their names in the figures; wrapped says that each command's program is
+// its last word (wine PROGRAM), else its first.
+inline void PrintPrograms(const std::vector<Command>& programs, bool wrapped = false) {
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    std::printf("%s: %s\n", ProgramName(p).c_str(),
+                (wrapped ? programs[p].back() : programs[p].front()).c_str());
   }
-  std::printf("%s: %d pairs in fresh processes, order A B / B A alternating, %d warm-up pairs\n",
-              names.c_str(), pairs, warmup);
-  PrintSpread("A", Summarise(a), unit);
-  PrintSpread("B", Summarise(b), unit);
-  PrintSpread("A/B pair by pair", Summarise(ratios), "");
+}
+
+// The figures of each program with its first warmup ones, those of the uncounted rounds, left
+// out.
+inline std::vector<std::vector<double>> Counted(std::vector<std::vector<double>> figures,
+                                                int warmup) {
+  for (std::vector<double>& f : figures)
+    f.erase(f.begin(), f.begin() + std::min<std::ptrdiff_t>(warmup, std::ssize(f)));
+  return figures;
+}
+
+// Prints each program's figures and, for each but the floor B, its ratios to B round by round.
+inline void PrintRounds(const std::vector<std::vector<double>>& figures, const char* unit) {
+  for (std::size_t p = 0; p < figures.size(); ++p)
+    PrintSpread(ProgramName(p).c_str(), Summarise(figures[p]), unit);
+  for (std::size_t p = 0; p < figures.size(); ++p) {
+    if (p == 1) continue;
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < figures[p].size(); ++i)
+      ratios.push_back(figures[p][i] / figures[1][i]);
+    PrintSpread((ProgramName(p) + "/B round by round").c_str(), Summarise(ratios), "");
+  }
+}
+
+// Runs measure(p) for each of programs programs, rounds times after warmup uncounted rounds.
+// Each round starts one program further on (A B C, B C A, C A B, ...), so that no program always
+// runs on the heels of the same one; with two that is A B, B A. Prints the figures and the
+// ratios to B, and returns the counted figures by program.
+inline std::vector<std::vector<double>> RunRounds(std::size_t programs, int rounds, int warmup,
+                                                  const std::string& names,
+                                                  const std::function<double(std::size_t)>& measure,
+                                                  const char* unit) {
+  std::vector<std::vector<double>> figures(programs);
+  for (int i = 0; i < warmup + rounds; ++i) {
+    std::vector<double> round(programs);
+    for (std::size_t k = 0; k < programs; ++k) {
+      const std::size_t p = (static_cast<std::size_t>(i) + k) % programs;
+      round[p] = measure(p);
+    }
+    std::fprintf(stderr, "%s round %d:", i < warmup ? "warm-up" : "counted", i + 1);
+    for (double figure : round) std::fprintf(stderr, " %.2f", figure);
+    std::fprintf(stderr, "\n");
+    if (i < warmup) continue;
+    for (std::size_t p = 0; p < programs; ++p) figures[p].push_back(round[p]);
+  }
+  std::printf(
+      "%s: %d rounds in fresh processes, each round starting one program later, %d warm-up "
+      "rounds\n",
+      names.c_str(), rounds, warmup);
+  PrintRounds(figures, unit);
+  return figures;
 }
 
 }  // namespace scornsmith::bench

@@ -1,5 +1,5 @@
 // A press of "&Again please!" as a user makes it, through real X input (the X test extension),
-// in a fresh process of each program, pair by pair. The figure is the longest time the program
+// in a fresh process of each program, round by round. The figure is the longest time the program
 // leaves input waiting after the last key of the press: the driver keeps one window-manager ping
 // (_NET_WM_PING, which GTK answers from its event loop like any input) in flight, a new one a
 // millisecond after each answer, from that key until the program is idle again, and takes the
@@ -10,6 +10,7 @@
 // the last Enter is the key the press is timed from.
 //
 // ui_press_bench [--pairs N] [--warmup N] [--messages K] PROGRAM [ARG]... --vs PROGRAM [ARG]...
+//                [--and PROGRAM [ARG]...]...
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -295,7 +296,7 @@ Wait TimePress(XDisplay& x, const std::vector<std::string>& command, const Setti
 }  // namespace
 
 int main(int argc, char** argv) {
-  scornsmith::bench::PairArguments args{10, 1, {}, {}};
+  scornsmith::bench::PairArguments args{10, 1, {}, {}, {}};
   Settings settings;
   const bool usable = scornsmith::bench::ParsePairArguments(
       argc, argv, args, [&](const std::string& option, const char* value) {
@@ -306,25 +307,22 @@ int main(int argc, char** argv) {
   if (!usable || settings.messages < 0) {
     std::fprintf(stderr,
                  "usage: ui_press_bench [--pairs N] [--warmup N] [--messages K] PROGRAM [ARG]... "
-                 "--vs PROGRAM [ARG]...\n");
+                 "--vs PROGRAM [ARG]... [--and PROGRAM [ARG]...]...\n");
     return 2;
   }
   XDisplay x;
-  std::vector<double> settledA;
-  std::vector<double> settledB;
-  int counted = -2 * args.warmup;
-  std::printf("A: %s\nB: %s\n", args.a[0].c_str(), args.b[0].c_str());
-  scornsmith::bench::RunPairs(
-      args.pairs, args.warmup, "press, longest wait of input after the last key",
-      [&](bool first) {
-        const Wait wait = TimePress(x, first ? args.a : args.b, settings);
-        if (counted++ >= 0) (first ? settledA : settledB).push_back(wait.settledMs);
+  const std::vector<scornsmith::bench::Command> programs = args.Programs();
+  scornsmith::bench::PrintPrograms(programs);
+  std::vector<std::vector<double>> settled(programs.size());
+  scornsmith::bench::RunRounds(
+      programs.size(), args.pairs, args.warmup, "press, longest wait of input after the last key",
+      [&](std::size_t p) {
+        const Wait wait = TimePress(x, programs[p], settings);
+        settled[p].push_back(wait.settledMs);
         return wait.longestMs;
       },
       " ms");
-  scornsmith::bench::PrintSpread("A settled (idle again)", scornsmith::bench::Summarise(settledA),
-                                 " ms");
-  scornsmith::bench::PrintSpread("B settled (idle again)", scornsmith::bench::Summarise(settledB),
-                                 " ms");
+  std::printf("settled (idle again):\n");
+  scornsmith::bench::PrintRounds(scornsmith::bench::Counted(settled, args.warmup), " ms");
   return 0;
 }

@@ -1,9 +1,10 @@
 // Start-up as a user waits for it: from exec of a fresh process to its first text on the screen,
-// stamped by the first_paint preload, for two programs in turn pair by pair. Beside that wall
-// time, the processor time the process used until then (user and system, from the kernel's
+// stamped by the first_paint preload, for two programs or more in turn round by round. Beside that
+// wall time, the processor time the process used until then (user and system, from the kernel's
 // accounting of the ended process), which a loaded machine disturbs less.
 //
 // ui_startup_bench [--pairs N] [--warmup N] --preload LIB PROGRAM [ARG]... --vs PROGRAM [ARG]...
+//                  [--and PROGRAM [ARG]...]...
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -93,7 +94,7 @@ StartUp TimeToFirstPaint(const std::vector<std::string>& command, const std::str
 }  // namespace
 
 int main(int argc, char** argv) {
-  scornsmith::bench::PairArguments args{20, 2, {}, {}};
+  scornsmith::bench::PairArguments args{20, 2, {}, {}, {}};
   std::string preload;
   const bool usable = scornsmith::bench::ParsePairArguments(
       argc, argv, args, [&](const std::string& option, const char* value) {
@@ -104,26 +105,21 @@ int main(int argc, char** argv) {
   if (!usable || preload.empty()) {
     std::fprintf(stderr,
                  "usage: ui_startup_bench [--pairs N] [--warmup N] --preload LIB PROGRAM "
-                 "[ARG]... --vs PROGRAM [ARG]...\n");
+                 "[ARG]... --vs PROGRAM [ARG]... [--and PROGRAM [ARG]...]...\n");
     return 2;
   }
-  std::printf("A: %s\nB: %s\n", args.a[0].c_str(), args.b[0].c_str());
-  std::vector<double> cpuA;
-  std::vector<double> cpuB;
-  int counted = -2 * args.warmup;
-  scornsmith::bench::RunPairs(
-      args.pairs, args.warmup, "start-up, exec to the first text painted (wall)",
-      [&](bool first) {
-        const StartUp run = TimeToFirstPaint(first ? args.a : args.b, preload);
-        if (counted++ >= 0) (first ? cpuA : cpuB).push_back(run.cpuMs);
+  const std::vector<scornsmith::bench::Command> programs = args.Programs();
+  scornsmith::bench::PrintPrograms(programs);
+  std::vector<std::vector<double>> cpu(programs.size());
+  scornsmith::bench::RunRounds(
+      programs.size(), args.pairs, args.warmup, "start-up, exec to the first text painted (wall)",
+      [&](std::size_t p) {
+        const StartUp run = TimeToFirstPaint(programs[p], preload);
+        cpu[p].push_back(run.cpuMs);
         return run.wallMs;
       },
       " ms");
-  std::vector<double> cpuRatios;
-  for (std::size_t i = 0; i < cpuA.size(); ++i) cpuRatios.push_back(cpuA[i] / cpuB[i]);
   std::printf("processor time until the first text painted (user + system):\n");
-  scornsmith::bench::PrintSpread("A", scornsmith::bench::Summarise(cpuA), " ms");
-  scornsmith::bench::PrintSpread("B", scornsmith::bench::Summarise(cpuB), " ms");
-  scornsmith::bench::PrintSpread("A/B pair by pair", scornsmith::bench::Summarise(cpuRatios), "");
+  scornsmith::bench::PrintRounds(scornsmith::bench::Counted(cpu, args.warmup), " ms");
   return 0;
 }

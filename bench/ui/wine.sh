@@ -6,6 +6,8 @@
 # static linking and manifest). The drivers come from the Linux build; wine runs in a prefix of
 # its own, with one wine server kept running for both programs.
 # bench/ui/wine.sh [LINUX_BUILD] [WINDOWS_BUILD] [startup|press500|press32767]...
+# PAIRS=N sets the number of counted rounds; EARLIER=PROGRAM.exe adds another build of the
+# program (one from before a change) as a third, C.
 set -euo pipefail
 linux=$(cd "${1:-build}" && pwd)
 windows=$(cd "${2:-build-windows}" && pwd)
@@ -40,6 +42,8 @@ wineserver -p
 profile=$WINEPREFIX/drive_c/users/${USER:-}/AppData/Roaming/Scornsmith
 [[ -n ${USER:-} ]] || profile=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming)/Scornsmith
 mkdir -p "$profile"
+earlier=()
+[[ -z ${EARLIER:-} ]] || earlier=(--and wine "$(realpath "$EARLIER")")
 cd "$windows/run"
 program=$windows/bin/scornsmith.exe
 for part in "${parts[@]}"; do
@@ -47,7 +51,7 @@ for part in "${parts[@]}"; do
     startup)
       printf '[settings]\r\nnum=1\r\n' >"$profile/Scornsmith.ini"
       "$linux/bin/ui_map_bench" --pairs "${PAIRS:-20}" --warmup 2 wine "$program" \
-        --vs wine "$scratch/ui_floor.exe"
+        --vs wine "$scratch/ui_floor.exe" "${earlier[@]}"
       ;;
     press500 | press32767)
       count=${part#press}
@@ -60,7 +64,8 @@ for part in "${parts[@]}"; do
       ((count <= 500)) || messages=(--message)
       "$linux/bin/ui_press_bench" --pairs "${PAIRS:-5}" --warmup 1 --messages "${#messages[@]}" \
         wine "$program" --vs wine "$scratch/ui_floor.exe" "${messages[@]}" \
-        --first "$(winepath -w "$scratch/text-1")" --press "$(winepath -w "$scratch/text-2")"
+        --first "$(winepath -w "$scratch/text-1")" --press "$(winepath -w "$scratch/text-2")" \
+        "${earlier[@]}"
       ;;
     *)
       echo "wine.sh: unknown part $part (startup, press500, press32767)" >&2

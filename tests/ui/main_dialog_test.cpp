@@ -273,13 +273,20 @@ TEST_F(MainDialogTest, TooltipsSavedOffStayOffUntilSwitchedOn) {
   EXPECT_FALSE(w.Tooltips().Active());
   EXPECT_EQ(w.Controls().again->GetToolTip(), nullptr);
   EXPECT_EQ(Panel().Controls().capitalise->GetToolTip(), nullptr);
+  // A page's controls are made when it is first shown, with the tips as they then stand.
+  ChooseTab(1);
+  EXPECT_EQ(Page().back->GetToolTip(), nullptr);
+  wxWindow* shakespeareanBack = Page().back;
+  ChooseTab(0);
   Toggle(Panel().Controls().toolTips);
   ASSERT_NE(w.Controls().again->GetToolTip(), nullptr);
   EXPECT_EQ(w.Controls().again->GetToolTip()->GetTip(), "Generate the insult(s)");
   ASSERT_NE(Panel().Controls().capitalise->GetToolTip(), nullptr);
   EXPECT_EQ(Panel().Controls().capitalise->GetToolTip()->GetTip(),
             "Capitalise the initial word of each insult");
-  // The window's six own, and three on each page.
+  ASSERT_NE(shakespeareanBack->GetToolTip(), nullptr);
+  EXPECT_EQ(shakespeareanBack->GetToolTip()->GetTip(), "Undo");
+  // The window's six own, and three on each page shown so far.
   EXPECT_EQ(w.Tooltips().Size(), 12u);
   EXPECT_EQ(Panel().Tooltips().Size(), 7u);
   // A page added later takes the tips as they stand, and takes them away when it goes.
@@ -287,10 +294,12 @@ TEST_F(MainDialogTest, TooltipsSavedOffStayOffUntilSwitchedOn) {
   ChooseTab(2);
   ASSERT_NE(Page().back->GetToolTip(), nullptr);
   EXPECT_EQ(Page().back->GetToolTip()->GetTip(), "Undo");
+  EXPECT_EQ(w.Tooltips().Size(), 15u);
   Choose(Panel().Controls().levelList, 0);
   EXPECT_EQ(w.Tooltips().Size(), 12u);
   Toggle(Panel().Controls().toolTips);
   EXPECT_EQ(w.Controls().again->GetToolTip(), nullptr);
+  EXPECT_EQ(shakespeareanBack->GetToolTip(), nullptr);
 }
 
 TEST_F(MainDialogTest, AboutOpensFromTheButtonAndFromTheWindowMenu) {

@@ -338,7 +338,19 @@ class PageTest(unittest.TestCase):
             if focusable:
                 self.assertTrue(name.strip(), f"a {role} without a name")
         self.assertEqual(tab.evaluate("document.getElementById('mail').href"),
-                         "mailto:feedback@scornsmith.example?subject=Feedback%3A%20Scornsmith%20v3.01")
+                         "mailto:feedback@scornsmith.example?subject=Feedback:%20Scornsmith%20v3.01")
+
+    def test_the_about_box_gives_the_command_lines_copyright_and_licence(self):
+        name, copyright, licence = cli_text("--version").splitlines()
+        tab = self.open()
+        tab.click("#about")
+        self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
+        self.assertEqual(tab.evaluate("document.getElementById('about-copyright').textContent"),
+                         copyright)
+        paragraphs = tab.evaluate("document.getElementById('about-text').value").split("\n\n")
+        self.assertTrue(any(p.startswith(licence + " ") for p in paragraphs), paragraphs)
+        self.assertEqual(tab.evaluate("document.getElementById('about-name').textContent"),
+                         name.replace("scornsmith-cli ", "Scornsmith v"))
 
     def test_the_single_file_composes_opened_from_disk(self):
         alone = os.path.join(self.work, "alone")
@@ -376,6 +388,9 @@ class PageTest(unittest.TestCase):
         self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
         self.screenshot(tab, "about-360-dark.png", 360, True)
         tab.press("Escape")
+        # The box gives the focus back to its button when it has closed, which would take it
+        # from the level list focused any sooner.
+        self.assertTrue(tab.wait_for("document.activeElement.id === 'about'"))
         tab.evaluate("document.getElementById('level').focus()")
         tab.press("ArrowDown")
         self.assertTrue(tab.wait_for("document.getElementById('message').open"))

@@ -104,7 +104,9 @@ void MainDialog::CreateControls() {
   controls.copy->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCopy(); });
   controls.more->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMoreOrLess(); });
   controls.styleTabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-    if (!changingTabs && event.GetEventObject() == controls.styleTabs) ShowStyle();
+    if (changingTabs || event.GetEventObject() != controls.styleTabs) return;
+    BuildShownPage();
+    ShowStyle();
   });
 }
 
@@ -141,17 +143,14 @@ bool MainDialog::OnInitDialog() {
   StyleTabs()->ChangeSelection(static_cast<std::size_t>(tab));
   changingTabs = false;
 
+  BuildShownPage();
   ShowStyle();
 
   toolTips.Add(controls.about, "About Scornsmith.  Also feedback and web page info");
   toolTips.Add(controls.again, "Generate the insult(s)");
   toolTips.Add(controls.copy, "Copy to the clipboard as text");
   toolTips.Add(controls.picture, "A picture");
-  for (const StylePage& page : pages) {
-    toolTips.Add(page.label, "Number of combinations available");
-    toolTips.Add(page.back, "Undo");
-    toolTips.Add(page.forward, "Redo");
-  }
+  for (const StylePage& page : pages) AddPageTooltips(page);
   toolTips.Add(controls.styleTabs, "Select a style");
   toolTips.Add(controls.more, "Call up the options tab");
   ConfineTooltipToTabStrip(*StyleTabs());
@@ -162,9 +161,26 @@ bool MainDialog::OnInitDialog() {
 }
 
 void MainDialog::InsertTab(StyleIndex style) {
-  // Each tab's page holds its own text box, label and history buttons.
+  // Each tab's page holds its own text box, label and history buttons, made when it is first
+  // shown: a window starts with one page's controls, not three.
   StylePage& made = pages[style];
   made.page = new LeavesShortcutsToDialog<wxPanel>(StyleTabs());
+  // A page has nothing of its own to say: it passes the focus to its controls.
+  TakeNoFocus(*made.page);
+  changingTabs = true;
+  StyleTabs()->InsertPage(static_cast<std::size_t>(style), made.page, kStyles[style].keys.name,
+                          false);
+  changingTabs = false;
+}
+
+void MainDialog::BuildShownPage() {
+  const int position = StyleTabs()->GetSelection();
+  if (position >= 0) BuildPage(position == 1 ? 1 : position == 2 ? 2 : 0);
+}
+
+void MainDialog::BuildPage(StyleIndex style) {
+  StylePage& made = pages[style];
+  if (!made.page || made.output) return;
   made.output = new ReadOnlyText(made.page);
   layout::Place(*made.output, layout::kOutputBox, Fit::asBoxed);
   KeepScrollBarShown(*made.output);
@@ -181,18 +197,14 @@ void MainDialog::InsertTab(StyleIndex style) {
   SetAccessibleName(*made.forward, "Next insult");
   // The toolkit pairs a label with the control after it.
   SetLabelOfNothing(*made.label);
-  // A page has nothing of its own to say: it passes the focus to its controls.
-  TakeNoFocus(*made.page);
-  changingTabs = true;
-  StyleTabs()->InsertPage(static_cast<std::size_t>(style), made.page, kStyles[style].keys.name,
-                          false);
-  changingTabs = false;
   // A page made after start-up takes the tips, and their state, of the pages before it.
-  if (toolTips.Size() != 0) {
-    toolTips.Add(made.label, "Number of combinations available");
-    toolTips.Add(made.back, "Undo");
-    toolTips.Add(made.forward, "Redo");
-  }
+  if (toolTips.Size() != 0) AddPageTooltips(made);
+}
+
+void MainDialog::AddPageTooltips(const StylePage& page) {
+  toolTips.Add(page.label, "Number of combinations available");
+  toolTips.Add(page.back, "Undo");
+  toolTips.Add(page.forward, "Redo");
 }
 
 void MainDialog::LoadData() {
@@ -348,6 +360,7 @@ void MainDialog::RefreshModernTab() {
     modern = {};
     if (wasSelected) tabs->ChangeSelection(0);
     changingTabs = false;
+    BuildShownPage();
     if (wasSelected) ShowStyle();
   }
 }

@@ -39,7 +39,8 @@ class MainDialog : public wxDialog {
     wxNotebook* styleTabs = nullptr;
     wxButton* more = nullptr;
   };
-  // One page of the style tabs with the controls it holds, in tab order.
+  // One page of the style tabs with the controls it holds, in tab order. The controls are made
+  // when the page is first shown; until then only the page is there.
   struct StylePage {
     wxPanel* page = nullptr;
     wxTextCtrl* output = nullptr;
@@ -95,6 +96,10 @@ class MainDialog : public wxDialog {
   void UpdateHistoryButtons();
   void LoadData();
   void InsertTab(StyleIndex style);
+  // Makes the controls of the page of the selected tab, if they are not made yet.
+  void BuildShownPage();
+  void BuildPage(StyleIndex style);
+  void AddPageTooltips(const StylePage& page);
   void OnOptionChanged(const OptionField& changed);
   void OnCopy();
   void OnMoreOrLess();
