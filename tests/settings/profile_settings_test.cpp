@@ -23,7 +23,6 @@
 #include <string>
 #include <thread>
 
-#include "settings/options.h"
 #include "settings/profile_fixture.h"
 #include "settings/profile_functions.h"
 #include "settings/profile_keys.h"
@@ -518,9 +517,8 @@ TEST(ProfileSettingsTest, ProgramStoreReadsDefaultsAndCreatesItsDirectoryAtTheFi
   }
   EXPECT_TRUE(dir.Entries().empty()) << "reading created something";
 
-  for (const OptionField& field : kOptionFields) {
-    EXPECT_TRUE(
-        settings.WriteInt(kSettingsSection, field.key.name, field.key.defaultValue + 1, 10));
+  for (const ProfileKey& key : {kNumKey, kCapsKey, kOnTopKey, kLevelKey, kTooltipsKey}) {
+    EXPECT_TRUE(settings.WriteInt(kSettingsSection, key.name, key.defaultValue + 1, 10));
   }
   struct stat st;
   ASSERT_EQ(::stat(configHome.c_str(), &st), 0);
