@@ -14,13 +14,15 @@
 
 namespace scornsmith {
 
-void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
+void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text,
+                                  const std::string& fileName) {
+  const wxString shown = ToWxNaming(text, fileName);
   const wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Scornsmith");
-  const std::unique_ptr<wxDialog> box = MakeMessageBox(parent, ToWx(text), caption);
+  const std::unique_ptr<wxDialog> box = MakeMessageBox(parent, shown, caption);
   // Shown to a screen reader as an alert with its whole message, not as a window of labels.
-  box->Bind(wxEVT_INIT_DIALOG, [&box, &text](wxInitDialogEvent& event) {
+  box->Bind(wxEVT_INIT_DIALOG, [&box, &shown](wxInitDialogEvent& event) {
     event.Skip();
-    MarkAsAlert(*box, ToWx(text));
+    MarkAsAlert(*box, shown);
   });
   const MessageBoxPlacement placement(box->GetParentForModalDialog());
   box->ShowModal();
