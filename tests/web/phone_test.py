@@ -72,6 +72,34 @@ class OfflineTest(unittest.TestCase):
                 manual = tab.evaluate("fetch('Scornsmith.html').then((r) => r.status)")
                 self.assertEqual(manual, 200)
 
+    def test_a_new_build_replaces_what_was_kept_whole(self):
+        tab = self.browser.open(self.site.url)
+        self.assertTrue(tab.wait_for("navigator.serviceWorker.controller?.state === 'activated'"))
+        [old] = tab.evaluate("caches.keys()")
+        self.assertRegex(old, r"^scornsmith-[0-9a-f]{16}$")
+        # A new build: a file changed, and so the worker's cache name.
+        served = os.path.join(self.work, "site")
+        with open(os.path.join(served, "ReadMe.txt"), "a", encoding="utf-8") as readme:
+            readme.write("A line of the new build.\n")
+        worker = os.path.join(served, "service-worker.js")
+        with open(worker, encoding="utf-8") as file:
+            script = file.read()
+        with open(worker, "w", encoding="utf-8") as file:
+            file.write(script.replace(old, "scornsmith-0123456789abcdef"))
+        # The new worker waits while a page uses the old one, then takes over in a new page.
+        self.assertTrue(tab.evaluate("navigator.serviceWorker.getRegistration()"
+                                     ".then((r) => r.update()).then(() => true)"))
+        self.assertTrue(tab.wait_for("navigator.serviceWorker.getRegistration()"
+                                     ".then((r) => r.waiting !== null)"))
+        tab.close()
+        tab = self.browser.open(self.site.url)
+        self.assertTrue(tab.wait_for("caches.keys().then((k) => k.length === 1 &&"
+                                     " k[0] === 'scornsmith-0123456789abcdef')"))
+        self.site.close()
+        self.assertTrue(tab.evaluate("fetch('ReadMe.txt').then((r) => r.text())")
+                        .endswith("A line of the new build.\n"))
+        tab.close()
+
 
 # Each element's box, by selector: [left, top, right, bottom].
 BOXES = """((selectors) => selectors.map((selector) => [...document.querySelectorAll(selector)]
