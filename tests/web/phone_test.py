@@ -136,22 +136,30 @@ def rows(boxes):
 LAYOUTS = [(width, dark) for width in (360, 1280) for dark in (False, True)]
 
 
-class LayoutTest(unittest.TestCase):
-    """The page with all three tabs, at a phone's width and a desktop's, in both schemes."""
+class SiteCase(unittest.TestCase):
+    """Tests with the site served and a browser of their own, for the whole class."""
 
     @classmethod
     def setUpClass(cls):
         cls.site = Site(SITE)
         cls.browser = Browser()
-        cls.tab = cls.browser.open(cls.site.url + "index.html#arabian/4242/3")
-        cls.tab.evaluate("localStorage.clear(); localStorage.setItem('level', '1')")
-        cls.tab.reload()
-        cls.tab.wait_for(INSULT)
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.close()
         cls.site.close()
+
+
+class LayoutTest(SiteCase):
+    """The page with all three tabs, at a phone's width and a desktop's, in both schemes."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.tab = cls.browser.open(cls.site.url + "index.html#arabian/4242/3")
+        cls.tab.evaluate("localStorage.clear(); localStorage.setItem('level', '1')")
+        cls.tab.reload()
+        cls.tab.wait_for(INSULT)
 
     def boxes(self, *selectors):
         return self.tab.evaluate(f"{BOXES}({json.dumps(selectors)})")
@@ -307,17 +315,7 @@ RECORDING_SHARE = """Object.defineProperty(navigator, 'share', {value: async (da
   (window.shared ??= []).push(JSON.parse(JSON.stringify(data))); }});"""
 
 
-class ShareTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site(SITE)
-        cls.browser = Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.site.close()
-
+class ShareTest(SiteCase):
     def open(self, before=None):
         tab = self.browser.open(self.site.url + "index.html", before=before)
         self.addCleanup(tab.close)
@@ -365,13 +363,12 @@ def wait_for_file(path, timeout=10):
     return False
 
 
-class WordListTest(unittest.TestCase):
+class WordListTest(SiteCase):
     """Word-list files picked or dropped, packed in the page."""
 
     @classmethod
     def setUpClass(cls):
-        cls.site = Site(SITE)
-        cls.browser = Browser()
+        super().setUpClass()
         cls.work = tempfile.mkdtemp(prefix="scornsmith-lists-")
         cls.downloads = os.path.join(cls.work, "downloads")
         os.makedirs(cls.downloads)
@@ -380,8 +377,7 @@ class WordListTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.browser.close()
-        cls.site.close()
+        super().tearDownClass()
         shutil.rmtree(cls.work, ignore_errors=True)
 
     def open(self, url=None):
