@@ -430,6 +430,24 @@ class WordListTest(SiteCase):
         self.assertTrue(wait_for_file(saved))
         with open(saved, "rb") as got, open(expected, "rb") as want:
             self.assertEqual(got.read(), want.read())
+        # A ready data file opens as it is, and nothing is offered for it.
+        self.pick(tab, os.path.join(SITE, "insultdata.dat"))
+        self.assertTrue(tab.wait_for("document.getElementById('announce').textContent"
+                                     ".startsWith('insultdata.dat loaded\\n')"))
+        self.assertFalse(tab.evaluate("document.getElementById('save-data').checkVisibility()"))
+        self.composes_from(tab, os.path.join(SITE, "insultdata.dat"))
+
+    def test_a_word_list_without_the_packing_module_is_told_and_the_lists_stay(self):
+        tab = self.open()
+        tab.call("Network.enable")
+        tab.call("Network.setBlockedURLs", urls=["*scornsmith-pack.js"])
+        label = tab.evaluate("document.getElementById('label').textContent")
+        self.pick(tab, os.path.join(FIXTURES, "marks.words"))
+        self.assertTrue(tab.wait_for("document.getElementById('message').open"))
+        self.assertTrue(tab.evaluate("document.getElementById('message-text').textContent")
+                        .startswith("Word-list files cannot be packed right now"))
+        tab.press("Enter")
+        self.assertEqual(tab.evaluate("document.getElementById('label').textContent"), label)
 
     def test_a_faulty_word_list_gets_packs_message_and_the_lists_stay(self):
         tab = self.open()
