@@ -9,8 +9,8 @@
 #include "app/session.h"
 #include "app/texts.h"
 #include "data/code_page.h"
-#include "system/memory_files.h"
 #include "settings/profile_settings.h"
+#include "system/memory_files.h"
 #include "web/page_texts.h"
 
 // The page's side, in page_imports.js.
