@@ -48,11 +48,11 @@ DataLoadOutcome::Result Session::LoadData(const std::string& path, const std::st
   if (outcome.result == Result::notOpened && outcome.error.kind == LoadError::Kind::outOfMemory) {
     // The store could not set up its reading: that is said first, in its own words, and the
     // file-error record it left untouched then names no cause.
-    loadMessages.push_back(outcome.error.Message());
+    loadMessages.push_back({outcome.error.Message(), {}});
     outcome.error = LoadError::FromRecord(FileException(FileException::none, -1, ""));
   }
   const std::string message = DataLoadMessage(outcome, name);
-  if (!message.empty()) loadMessages.push_back(message);
+  if (!message.empty()) loadMessages.push_back({message, outcome.error.path});
   if (outcome.result == Result::loaded || !loadedOnce) {
     engine = std::move(loaded);
     engine->SetStyle(selected);

@@ -35,7 +35,11 @@ class Session {
   // which for a refused file is every slot empty; a later refused file leaves the lists and the
   // histories as they were. LoadMessages() then says why, one message box each.
   DataLoadOutcome::Result LoadData(const std::string& path, const std::string& name);
-  const std::vector<std::string>& LoadMessages() const { return loadMessages; }
+  struct Message {
+    std::string text;
+    std::string fileName;  // the file the text names, as the system gave it; empty for none
+  };
+  const std::vector<Message>& LoadMessages() const { return loadMessages; }
   // Sets the random state that texts without a seed of their own draw from.
   void Seed(std::uint32_t seed);
   const InsultEngine& Engine() const { return *engine; }
@@ -117,7 +121,7 @@ class Session {
   std::unique_ptr<InsultEngine> engine;
   std::optional<std::uint32_t> randomSeed;
   bool loadedOnce = false;
-  std::vector<std::string> loadMessages;
+  std::vector<Message> loadMessages;
   // Each style's runs, in the order of its history's texts.
   std::array<std::vector<Run>, kStyleCount> runs;
   Options values;

@@ -132,7 +132,7 @@ std::string InsultEngine::CurrentText() const {
   return generator != nullptr ? generator->CurrentText() : kListEmptyText;
 }
 
-std::int64_t InsultEngine::CombinationCount() const {
+std::optional<std::uint64_t> InsultEngine::CombinationCount() const {
   const InsultGenerator* generator = Current();
   return generator != nullptr ? generator->CombinationCount() : 0;
 }

@@ -65,7 +65,7 @@ class InsultEngine {
   std::string Back();
   std::string Forward();
   std::string CurrentText() const;
-  std::int64_t CombinationCount() const;
+  std::optional<std::uint64_t> CombinationCount() const;
   int HistoryState() const;
   int HistorySize() const;
   // Where the current style's history stands: between -1 and HistorySize().

@@ -41,6 +41,11 @@ endif()
 string(REGEX REPLACE "<link rel=\"(module)?preload\"[^>]*>\n" "" _page "${_page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"scornsmith.css\">"
                "<style>\n${_style}</style>" _page "${_page}")
+# Inline, the script always runs: the handler for a page whose script the browser refuses goes
+# (first, since a regular expression's replacement would read the script's backslashes).
+string(REGEX REPLACE "<script type=\"module\" src=\"start.js\" blocking=\"render\"[^>]*>"
+                     "<script type=\"module\" src=\"start.js\" blocking=\"render\">"
+                     _page "${_page}")
 string(REPLACE "<script type=\"module\" src=\"start.js\" blocking=\"render\"></script>"
                "<script type=\"module\" blocking=\"render\">\n${_script}</script>" _page "${_page}")
 # A page whose head no longer reads as above would otherwise keep fetching files that are not there.

@@ -393,8 +393,9 @@ TEST(SessionTest, ARefusedDataFileKeepsWhatWasLoadedAndSaysWhyInTheWindowsWords)
   EXPECT_EQ(s.LoadData("/nonexistent/insultdata.dat", "insultdata.dat"),
             DataLoadOutcome::Result::notOpened);
   ASSERT_EQ(s.LoadMessages().size(), 1u);
-  EXPECT_EQ(s.LoadMessages()[0].find("The following error occurred whilst trying to open "
-                                     "insultdata.dat:"),
+  EXPECT_EQ(s.LoadMessages()[0].fileName, "/nonexistent/insultdata.dat");
+  EXPECT_EQ(s.LoadMessages()[0].text.find("The following error occurred whilst trying to open "
+                                          "insultdata.dat:"),
             0u);
   EXPECT_EQ(s.ShowStyle(), text);
   EXPECT_EQ(s.CurrentLink(), "#shakespearean/9/2");

@@ -359,6 +359,18 @@ class PageTest(unittest.TestCase):
         with open(WINDOW_ABOUT, encoding="utf-8") as window:
             self.assertEqual("\n".join(shown), window.read())
 
+    def test_the_site_opened_from_disk_names_the_page_that_works_there(self):
+        """A browser runs no module script of a page from disk: the site's page says so, and
+        names the single file, instead of showing a window that does nothing."""
+        tab = self.browser.open(f"file://{os.path.join(SITE, 'index.html')}")
+        self.addCleanup(tab.close)
+        self.assertTrue(tab.wait_for(
+            "getComputedStyle(document.getElementById('needs-server')).display !== 'none'"))
+        self.assertIn("scornsmith.html",
+                      tab.evaluate("document.getElementById('needs-server').innerText"))
+        self.assertEqual(tab.evaluate(
+            "getComputedStyle(document.getElementById('window')).display"), "none")
+
     def test_the_single_file_composes_opened_from_disk(self):
         alone = os.path.join(self.work, "alone")
         os.makedirs(alone, exist_ok=True)
@@ -374,6 +386,8 @@ class PageTest(unittest.TestCase):
         # Its pictures and manual come from inside it.
         self.assertTrue(tab.wait_for("document.getElementById('picture').naturalWidth > 0"))
         self.assertRegex(tab.evaluate("document.getElementById('manual').href"), r"^blob:")
+        self.assertEqual(tab.evaluate(
+            "getComputedStyle(document.getElementById('needs-server')).display"), "none")
 
     def test_screenshots_at_both_widths_in_both_schemes(self):
         tab = self.open("#arabian/4242/3")
@@ -394,10 +408,13 @@ class PageTest(unittest.TestCase):
         tab.click("#about")
         self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
         self.screenshot(tab, "about-360-dark.png", 360, True)
+        # Closed first: the page gives the focus back to the About button in the box's close
+        # event, a task of its own, which would take away a focus given before it. A listener
+        # added now runs after the page's.
+        tab.evaluate("document.getElementById('about-box').addEventListener('close',"
+                     " () => { window.aboutClosed = true; }, {once: true})")
         tab.press("Escape")
-        # The box gives the focus back to its button when it has closed, which would take it
-        # from the level list focused any sooner.
-        self.assertTrue(tab.wait_for("document.activeElement.id === 'about'"))
+        self.assertTrue(tab.wait_for("window.aboutClosed === true"))
         tab.evaluate("document.getElementById('level').focus()")
         tab.press("ArrowDown")
         self.assertTrue(tab.wait_for("document.getElementById('message').open"))

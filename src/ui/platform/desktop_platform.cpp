@@ -17,19 +17,21 @@
 
 namespace scornsmith {
 
-void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
+void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text,
+                                  const std::string& fileName) {
+  const wxString shown = ToWxNaming(text, fileName);
   const wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Scornsmith");
 #ifdef __WXGTK__
   // GTK 3's own message box no longer draws its icon; the generic one shows the exclamation.
-  wxGenericMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION);
+  wxGenericMessageDialog box(parent, shown, caption, wxOK | wxICON_EXCLAMATION);
 #else
   // Centred on its parent, as Windows places a program's own message boxes.
-  wxMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION | wxCENTRE);
+  wxMessageDialog box(parent, shown, caption, wxOK | wxICON_EXCLAMATION | wxCENTRE);
 #endif
   // Shown to a screen reader as an alert with its whole message, not as a window of labels.
-  box.Bind(wxEVT_INIT_DIALOG, [&box, &text](wxInitDialogEvent& event) {
+  box.Bind(wxEVT_INIT_DIALOG, [&box, &shown](wxInitDialogEvent& event) {
     event.Skip();
-    MarkAsAlert(box, ToWx(text));
+    MarkAsAlert(box, shown);
   });
   const MessageBoxPlacement placement(box.GetParentForModalDialog());
   box.ShowModal();

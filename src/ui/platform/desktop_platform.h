@@ -7,7 +7,7 @@ namespace scornsmith {
 
 class DesktopPlatform : public Platform {
  public:
-  void ShowMessage(wxWindow* parent, const std::string& text) override;
+  void ShowMessage(wxWindow* parent, const std::string& text, const std::string& fileName) override;
   bool SetClipboardText(const std::string& text) override;
   bool OpenWithDefaultHandler(const std::string& target) override;
   MailResult SendMail(const std::string& recipient, const std::string& subject, const char* body,

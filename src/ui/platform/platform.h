@@ -20,8 +20,10 @@ class Platform {
   virtual ~Platform() = default;
 
   // A modal box with the application title as caption, an OK button and the exclamation icon.
-  // The text is in the program's code page, lines broken by "\n".
-  virtual void ShowMessage(wxWindow* parent, const std::string& text) = 0;
+  // The text is in the program's code page, lines broken by "\n"; where it names the file
+  // fileName (as file_name.h holds names), the name is shown as a file name (ToWxNaming).
+  virtual void ShowMessage(wxWindow* parent, const std::string& text,
+                           const std::string& fileName = {}) = 0;
   // Replaces the clipboard's contents with text (code page bytes, lines ending in CR LF);
   // false when the clipboard could not be had, which callers do not report.
   virtual bool SetClipboardText(const std::string& text) = 0;

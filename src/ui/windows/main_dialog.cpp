@@ -190,8 +190,9 @@ void MainDialog::AddPageTooltips(const StylePage& page) {
 
 void MainDialog::LoadData() {
   session.LoadData(LocateDataFile(""), kDefaultDataFileName);
-  for (const std::string& message : session.LoadMessages()) {
-    CurrentPlatform().ShowMessage(this, message);
+  // A message names the file by its path, as the system gave it.
+  for (const Session::Message& message : session.LoadMessages()) {
+    CurrentPlatform().ShowMessage(this, message.text, message.fileName);
   }
 }
 
