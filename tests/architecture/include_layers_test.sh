@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that each folder of src/ includes only what its layer may use:
 #   include_layers_test.sh check SRC_DIR
-#     system           its own headers and the standard library (and the system's C headers)
+#     system           its own headers and the standard library (and the system's C headers, and
+#                      GIO's, which finds the desktop's handlers)
 #     data, settings   the same, and system's headers
 #     engine           its own, data's and system's
 #     app              its own, engine's, data's, settings' and system's
@@ -45,6 +46,8 @@ check() {
         [[ " ${allowed[$folder]} " == *" $root "* ]] && continue
         echo "$file: $folder may not include \"$name\""
         found=1
+      elif [[ $folder == system && $name == gio/* ]]; then
+        continue
       elif [[ $name == */* && $name != sys/* ]]; then
         echo "$file: $folder may not include <$name>, a library's header"
         found=1
@@ -69,6 +72,7 @@ app/session.cpp|#include "ui/windows/main_dialog.h"
 engine/insult_engine.cpp|#include "app/session.h"
 settings/options.cpp|#include "app/texts.h"
 data/code_page.cpp|#include <wx/string.h>
+system/launch_posix.cpp|#include <gtk/gtk.h>
 CASES
 }
 

@@ -1,4 +1,5 @@
-// The platform of a real desktop session, over wxWidgets (and the desktop launch helpers).
+// The platform of a real desktop session, over wxWidgets and the system library's launching of
+// other programs, to which it hands the program's code-page texts as UTF-8.
 #pragma once
 
 #include "ui/platform/platform.h"

@@ -4,16 +4,11 @@
 
 #include <string>
 
+#include "system/launch.h"
+
 class wxWindow;
 
 namespace scornsmith {
-
-// What became of a mail handed to the mail program.
-enum class MailResult {
-  handedOver,     // the mail program took it
-  noMailProgram,  // none can be reached
-  failed,         // the mail program refused it or gave up, the user's cancel included
-};
 
 class Platform {
  public:

@@ -1,12 +1,11 @@
-// Extending the window menu where the toolkit lets a program do so (Windows only).
-#include "ui/platform/window_menu.h"
-
+// Extending the window menu on Windows, whose toolkit lets a program do so.
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 
+#include "ui/platform/window_menu.h"
+
 namespace scornsmith {
 
-#ifdef __WXMSW__
 bool ExtendWindowMenu(wxTopLevelWindow& window, int commandId, const wxString& text) {
   wxMenu* menu = window.MSWGetSystemMenu();
   if (!menu) return false;
@@ -16,8 +15,5 @@ bool ExtendWindowMenu(wxTopLevelWindow& window, int commandId, const wxString& t
   if (wxMenuItem* maximize = menu->FindItemByPosition(4)) menu->Destroy(maximize);
   return true;
 }
-#else
-bool ExtendWindowMenu(wxTopLevelWindow&, int, const wxString&) { return false; }
-#endif
 
 }  // namespace scornsmith

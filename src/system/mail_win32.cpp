@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/send_mail.h"
+#include "system/launch.h"
+#include "system/win32_text.h"
 
 namespace scornsmith {
 
@@ -21,10 +22,13 @@ MailResult SendMail(const std::string& recipient, const std::string& subject, co
   const auto entry = reinterpret_cast<void (*)()>(GetProcAddress(library, "MAPISendMail"));
   if (entry != nullptr) {
     const auto send = reinterpret_cast<LPMAPISENDMAIL>(entry);
-    // The message record takes writable text; nothing is written into it.
-    std::vector<char> name(recipient.begin(), recipient.end());
+    // The message record takes writable text in the ANSI code page; nothing is written into it.
+    const std::string ansiRecipient = AnsiFromUtf8(recipient);
+    const std::string ansiSubject = AnsiFromUtf8(subject);
+    const std::string ansiBody = body != nullptr ? AnsiFromUtf8(body) : std::string();
+    std::vector<char> name(ansiRecipient.begin(), ansiRecipient.end());
     name.push_back('\0');
-    std::vector<char> title(subject.begin(), subject.end());
+    std::vector<char> title(ansiSubject.begin(), ansiSubject.end());
     title.push_back('\0');
     // The address goes in as the recipient's name; the mail system resolves it.
     MapiRecipDesc to{};
@@ -32,7 +36,7 @@ MailResult SendMail(const std::string& recipient, const std::string& subject, co
     to.lpszName = name.data();
     MapiMessage message{};
     message.lpszSubject = title.data();
-    message.lpszNoteText = const_cast<char*>(body);
+    message.lpszNoteText = body != nullptr ? const_cast<char*>(ansiBody.c_str()) : nullptr;
     message.nRecipCount = 1;
     message.lpRecips = &to;
     const FLAGS flags = interactive ? (MAPI_LOGON_UI | MAPI_DIALOG) : 0;

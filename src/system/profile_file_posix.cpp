@@ -1,7 +1,5 @@
 // POSIX file handling for the profile functions: flock on a side file, then the whole-file
 // replace of system/file_replace.h.
-#include "settings/profile_file.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,6 +14,7 @@
 #include <thread>
 
 #include "system/file_replace.h"
+#include "system/profile_file.h"
 
 namespace scornsmith {
 namespace {

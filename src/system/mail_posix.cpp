@@ -1,5 +1,5 @@
-// Mail through xdg-email, which hands a new message to the desktop's mail program for the user
-// to finish: it needs the user, and carries no body.
+// Mail on Linux through xdg-email, which hands a new message to the desktop's mail program for the
+// user to finish: it needs the user, and carries no body.
 #include <gio/gio.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,8 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "data/code_page.h"
-#include "ui/platform/send_mail.h"
+#include "system/launch.h"
 
 extern char** environ;
 
@@ -50,8 +49,8 @@ bool StartXdgEmail(const std::string& address, const std::string& subject) {
   if (program.empty()) return false;
   std::string name = "xdg-email";
   std::string subjectOption = "--subject";
-  std::string subjectUtf8 = Cp1252ToUtf8(subject);
-  std::string addressUtf8 = Cp1252ToUtf8(address);
+  std::string subjectUtf8 = subject;
+  std::string addressUtf8 = address;
   std::vector<char*> argv = {name.data(), subjectOption.data(), subjectUtf8.data(),
                              addressUtf8.data(), nullptr};
   pid_t pid = 0;

@@ -6,7 +6,7 @@
 
 #include "settings/profile_access.h"
 #include "settings/profile_functions.h"
-#include "settings/profile_migration.h"
+#include "system/profile_migration.h"
 
 namespace scornsmith {
 namespace {

@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "data/code_page.h"
-#include "ui/platform/desktop_launch.h"
+#include "system/launch.h"
 
 namespace scornsmith {
 namespace {
@@ -42,7 +41,7 @@ bool LaunchUri(const std::string& uri, const char* scheme) {
 
 bool OpenWithDefaultHandler(const std::string& target) {
   if (target.empty()) return false;
-  const std::string utf8 = Cp1252ToUtf8(target);
+  const std::string& utf8 = target;
   GCharPtr scheme(g_uri_parse_scheme(utf8.c_str()));
   if (!scheme) {
     GObjectPtr<GFile> file(g_file_new_for_path(utf8.c_str()));

@@ -1,6 +1,6 @@
-// On Windows the store uses the system's profile functions. A bare name would mean the Windows
-// directory, where a standard user may not write (and, with UAC virtualisation off, is refused
-// without a word), so a bare name is placed in the user's application data folder instead,
+// The system's profile functions on Windows, which the settings store uses. A bare name would mean
+// the Windows directory, where a standard user may not write (and, with UAC virtualisation off, is
+// refused without a word), so a bare name is placed in the user's application data folder instead,
 // %APPDATA%\Scornsmith, and given to the same functions by full path.
 #include <windows.h>
 // <shlobj.h> after the types it uses.
@@ -9,7 +9,7 @@
 #include <cwctype>
 #include <string>
 
-#include "settings/profile_access.h"
+#include "system/windows_profile.h"
 
 namespace scornsmith {
 namespace {
@@ -97,8 +97,9 @@ ProfileLocation Locate(const char* fileName) {
 
 std::string WindowsProfilePath(const char* fileName) { return ToUtf8(Locate(fileName).file); }
 
-std::uint32_t ProfileGetString(const char* section, const char* key, const char* defaultValue,
-                               char* buffer, std::uint32_t size, const char* fileName) {
+std::uint32_t WindowsProfileGetString(const char* section, const char* key,
+                                      const char* defaultValue, char* buffer, std::uint32_t size,
+                                      const char* fileName) {
   const ProfileLocation where = Locate(fileName);
   // The path may hold characters the ANSI functions cannot pass; the rest is code page text.
   std::wstring value(size, L'\0');
@@ -113,8 +114,8 @@ std::uint32_t ProfileGetString(const char* section, const char* key, const char*
   return static_cast<std::uint32_t>(written > 0 ? written : 0);
 }
 
-bool ProfileWriteString(const char* section, const char* key, const char* value,
-                        const char* fileName) {
+bool WindowsProfileWriteString(const char* section, const char* key, const char* value,
+                               const char* fileName) {
   const ProfileLocation where = Locate(fileName);
   // The folder is private to the user by inheritance from the application data folder.
   if (!where.folder.empty() && !CreateDirectoryW(where.folder.c_str(), nullptr) &&
@@ -128,7 +129,7 @@ bool ProfileWriteString(const char* section, const char* key, const char* value,
          Refused(where.file);
 }
 
-std::string ProfileWriteFailure(const char* /*fileName*/) {
+std::string WindowsProfileWriteFailure() {
   return ToUtf8(refusedPath) + ": " + ToUtf8(ErrorText(refusedError));
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "settings/profile_functions.h"
+#include "system/config_folder.h"
 
 namespace scornsmith {
 

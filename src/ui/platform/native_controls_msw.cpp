@@ -1,7 +1,9 @@
 // Native controls on Windows: an edit control counts its displayed lines itself, and a holder of
 // controls leaves the Alt shortcuts to its dialog.
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
 #include <wx/display.h>
+#include <wx/msgdlg.h>
 #include <wx/msw/wrapwin.h>
 #include <wx/textctrl.h>
 
@@ -101,5 +103,13 @@ wxPoint GroupBoxOrigin(const wxStaticBox&) { return {0, 0}; }
 
 // The character message that TranslateMessage makes of a key pressed with Alt.
 bool IsMnemonicKey(const WXMSG* message) { return message->message == WM_SYSCHAR; }
+
+std::unique_ptr<wxDialog> MakeMessageBox(wxWindow* parent, const wxString& text,
+                                         const wxString& caption) {
+  return std::make_unique<wxMessageDialog>(parent, text, caption,
+                                           wxOK | wxICON_EXCLAMATION | wxCENTRE);
+}
+
+void KeepClipboardContents() { wxTheClipboard->Flush(); }
 
 }  // namespace scornsmith

@@ -1,6 +1,4 @@
 // Moving the profile file of an earlier version into the program's own directory.
-#include "settings/profile_migration.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "settings/profile_file.h"
+#include "system/profile_file.h"
+#include "system/profile_migration.h"
 
 namespace scornsmith {
 namespace {

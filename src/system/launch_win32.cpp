@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "data/code_page.h"
-#include "ui/platform/desktop_launch.h"
+#include "system/launch.h"
+#include "system/win32_text.h"
 
 namespace scornsmith {
 bool OpenWithDefaultHandler(const std::string& target) {
   if (target.empty()) return false;
-  const std::wstring file = Cp1252ToWide(target);
+  const std::wstring file = WideFromUtf8(target);
   // No verb: the default action of the target's type. Relative names are taken against the
   // current directory. Values above 32 mean success.
   const HINSTANCE result =
