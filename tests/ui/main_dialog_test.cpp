@@ -94,6 +94,14 @@ TEST_F(MainDialogTest, EachTabShowsItsPictureLabelAndStyle) {
   EXPECT_EQ(w.Engine().HistorySize(), 1);
 }
 
+// Five Arabian lists of 10,000 words make 10^20 - 1 combinations, more than 64 bits count: the
+// label says so rather than showing a wrapped number.
+TEST_F(MainDialogTest, LabelOfACountPastEvery64BitNumberSaysSo) {
+  WriteDataFile({1, 1, 1, 1, 1, 1, 1, 10000, 10000, 10000, 10000, 10000});
+  MainDialog& w = Open();
+  EXPECT_EQ(LabelText(w), "more than 18,446,744,073,709,551,615 combinations available");
+}
+
 TEST_F(MainDialogTest, DefaultTabFallsBackToTheFirstWhenItNamesNoTab) {
   WriteDataFile();
   struct Case {

@@ -306,6 +306,19 @@ class PageTest(unittest.TestCase):
         tab.click("#link")
         seed = self.clipboard(tab).split("/")[-2]
         self.assertEqual(self.text(tab), cli_text("-d", own, "-s", "arabian", "--seed", seed))
+        # Five Arabian lists of 10,000 words: more combinations than 64 bits can count.
+        wide_words = os.path.join(self.work, "wide.words")
+        with open(wide_words, "w", encoding="utf-8") as out:
+            for key in range(7, 12):
+                out.write(f"[{key}]\n" + "w\n" * 10000)
+        wide = os.path.join(self.work, "wide.dat")
+        subprocess.run([CLI, "pack", wide_words, "-o", wide], check=True,
+                       stdout=subprocess.DEVNULL)
+        tab.drop_file("#insult", wide)
+        self.assertTrue(tab.wait_for(
+            "document.getElementById('announce').textContent.startsWith('wide.dat loaded\\n')"))
+        self.assertEqual(tab.evaluate("document.getElementById('label').textContent"),
+                         "more than 18,446,744,073,709,551,615 combinations available")
 
     def test_every_control_has_its_name_and_role(self):
         tab = self.open()
