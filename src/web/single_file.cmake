@@ -15,21 +15,9 @@ endforeach()
 
 file(READ ${SITE}/index.html _page)
 file(READ ${SITE}/scornsmith.css _style)
-file(READ ${SCRIPT} _script)
-# The module's and the modules' exports become plain declarations of the one script, and their
-# imports of each other go: each module uses only those before it.
-string(REGEX REPLACE "\nexport default [A-Za-z_]+;" "\n" _script "${_script}")
+include(${CMAKE_CURRENT_LIST_DIR}/join_modules.cmake)
 string(REPLACE "," ";" _modules "${MODULES}")
-foreach(_module IN LISTS _modules)
-  file(READ ${MODULE_DIR}/${_module} _code)
-  string(REGEX REPLACE "(^|\n)import [^\n]* from '\\./[a-z_]+\\.js';" "\\1" _code "${_code}")
-  string(REGEX REPLACE "(^|\n)export " "\\1" _code "${_code}")
-  string(REGEX MATCH "(^|\n)(import|export)[ {]" _left "${_code}")
-  if(_left)
-    message(FATAL_ERROR "${_module} keeps an import or export that the single file cannot join")
-  endif()
-  string(APPEND _script "\n${_code}")
-endforeach()
+scornsmith_join_modules(_script ${SCRIPT} ${MODULE_DIR} "${_modules}")
 
 # Nothing inlined may end the element it goes into.
 string(FIND "${_script}" "</script" _end)
@@ -39,7 +27,7 @@ endif()
 
 # The site's page starts fetching its WebAssembly and data file from its head; the single file
 # carries both inside, so those preloads and that script go.
-string(REGEX REPLACE "<link rel=\"(module)?preload\"[^>]*>\n" "" _page "${_page}")
+string(REGEX REPLACE "<link rel=\"preload\"[^>]*>\n" "" _page "${_page}")
 string(REGEX REPLACE "<script id=\"early-start\">.*</script>\n<link rel=\"stylesheet\""
                      "<link rel=\"stylesheet\"" _page "${_page}")
 # Nor does it install or keep itself for use offline: it is a file already.
@@ -49,14 +37,14 @@ string(REPLACE "<link rel=\"stylesheet\" href=\"scornsmith.css\">"
                "<style>\n${_style}</style>" _page "${_page}")
 # Inline, the script always runs: the handler for a page whose script the browser refuses goes
 # (first, since a regular expression's replacement would read the script's backslashes).
-string(REGEX REPLACE "<script type=\"module\" src=\"start.js\" blocking=\"render\"[^>]*>"
-                     "<script type=\"module\" src=\"start.js\" blocking=\"render\">"
+string(REGEX REPLACE "<script type=\"module\" src=\"page.js\" blocking=\"render\"[^>]*>"
+                     "<script type=\"module\" src=\"page.js\" blocking=\"render\">"
                      _page "${_page}")
-string(REPLACE "<script type=\"module\" src=\"start.js\" blocking=\"render\"></script>"
+string(REPLACE "<script type=\"module\" src=\"page.js\" blocking=\"render\"></script>"
                "<script type=\"module\" blocking=\"render\">\n${_script}</script>" _page "${_page}")
 # A page whose head no longer reads as above would otherwise keep fetching files that are not there.
 foreach(_left "preload\"" "early-start" "rel=\"manifest\"" "offline-start" "href=\"scornsmith.css\""
-              "src=\"start.js\"")
+              "src=\"page.js\"")
   string(FIND "${_page}" "${_left}" _at)
   if(_at GREATER_EQUAL 0)
     message(FATAL_ERROR "the page still holds ${_left}: single_file.cmake no longer matches it")
