@@ -4,13 +4,15 @@
 // optionStore; seeds are drawn from the browser's random source.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/session.h"
 #include "app/texts.h"
 #include "data/code_page.h"
-#include "system/memory_files.h"
+#include "data/word_list_source.h"
 #include "settings/profile_settings.h"
+#include "system/memory_files.h"
 #include "web/page_texts.h"
 
 // The page's side, in page_imports.js.
@@ -160,6 +162,13 @@ int scornsmith_follow_link(const char* text) {
 }
 
 void scornsmith_accept_pending_link() { TheSession().AcceptPendingLink(); }
+
+// 1 when the size bytes of a picked file are a word-list source, which the page packs first; 0
+// for a data file.
+int scornsmith_is_word_list(const char* bytes, int size) {
+  return scornsmith::IsWordListSource(std::string_view(bytes, static_cast<std::size_t>(size))) ? 1
+                                                                                               : 0;
+}
 
 // The page's texts by name (see page_texts.h); empty for a name it has not.
 const char* scornsmith_text(const char* name) {

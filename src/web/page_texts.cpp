@@ -7,6 +7,21 @@
 
 namespace scornsmith {
 
+namespace {
+
+// What only the page offers: sharing, word-list files packed in the page, and their data files
+// offered back.
+constexpr char kShareText[] = "Share";
+constexpr char kShareTip[] = "Share this text and a link that shows it again";
+constexpr char kOwnListsText[] = "Your own word lists";
+constexpr char kOwnListsHelp[] =
+    "A word-list file as scornsmith-cli pack reads it, or a data file it made; or drop one on the "
+    "page.";
+constexpr char kSaveDataFileText[] = "Save as a data file";
+constexpr char kSaveDataFileTip[] = "The word lists packed as scornsmith-cli pack would";
+
+}  // namespace
+
 std::vector<std::pair<std::string, std::string>> PageTexts() {
   constexpr const OptionField& count = FieldOf(&Options::insultCount);
   std::vector<std::pair<std::string, std::string>> texts = {
@@ -22,6 +37,12 @@ std::vector<std::pair<std::string, std::string>> PageTexts() {
       {"licence", LicenceLine()},
       {"feedbackLink", MailtoLink(FeedbackAddress(), FeedbackSubject())},
       {"webPageAddress", build::kWebPageAddress},
+      {"share", kShareText},
+      {"shareTip", kShareTip},
+      {"ownLists", kOwnListsText},
+      {"ownListsHelp", kOwnListsHelp},
+      {"saveDataFile", kSaveDataFileText},
+      {"saveDataFileTip", kSaveDataFileTip},
   };
   for (StyleIndex style = 0; style < kStyleCount; ++style) {
     const std::string n = std::to_string(style);

@@ -1,12 +1,13 @@
 # Writes the page as one self-contained file that works opened straight from disk:
 #   cmake -DSITE=<site folder> -DSCRIPT=<module with the WebAssembly inside>
 #         -DMODULE_DIR=<folder of the page's modules> -DMODULES=<their names, comma-separated>
-#         -DOUTPUT=<file> -P single_file.cmake
+#         -DPACK_SCRIPT=<the packing module, its WebAssembly inside> -DOUTPUT=<file>
+#         -P single_file.cmake
 # The style sheet goes inline, and the module with the page's modules after it as one script,
 # their imports of each other gone; every other file the page uses goes into a script element of
 # its own, named by data-file, as text or, for the data file, as hexadecimal, which the page's
 # script turns into addresses of its own.
-foreach(_var SITE SCRIPT MODULE_DIR MODULES OUTPUT)
+foreach(_var SITE SCRIPT MODULE_DIR MODULES PACK_SCRIPT OUTPUT)
   if(NOT DEFINED ${_var})
     message(FATAL_ERROR "single_file.cmake needs -D${_var}=...")
   endif()
@@ -39,6 +40,11 @@ endif()
 # The site's page starts fetching its WebAssembly and data file from its head; the single file
 # carries both inside, so those preloads and that script go.
 string(REGEX REPLACE "<link rel=\"(module)?preload\"[^>]*>\n" "" _page "${_page}")
+string(REGEX REPLACE "<script id=\"early-start\">.*</script>\n<link rel=\"stylesheet\""
+                     "<link rel=\"stylesheet\"" _page "${_page}")
+# Nor does it install or keep itself for use offline: it is a file already.
+string(REGEX REPLACE "<link rel=\"manifest\"[^>]*>\n" "" _page "${_page}")
+string(REGEX REPLACE "<script id=\"offline-start\">.*</script>\n</body>" "</body>" _page "${_page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"scornsmith.css\">"
                "<style>\n${_style}</style>" _page "${_page}")
 # Inline, the script always runs: the handler for a page whose script the browser refuses goes
@@ -49,7 +55,8 @@ string(REGEX REPLACE "<script type=\"module\" src=\"start.js\" blocking=\"render
 string(REPLACE "<script type=\"module\" src=\"start.js\" blocking=\"render\"></script>"
                "<script type=\"module\" blocking=\"render\">\n${_script}</script>" _page "${_page}")
 # A page whose head no longer reads as above would otherwise keep fetching files that are not there.
-foreach(_left "preload\"" "href=\"scornsmith.css\"" "src=\"start.js\"")
+foreach(_left "preload\"" "early-start" "rel=\"manifest\"" "offline-start" "href=\"scornsmith.css\""
+              "src=\"start.js\"")
   string(FIND "${_page}" "${_left}" _at)
   if(_at GREATER_EQUAL 0)
     message(FATAL_ERROR "the page still holds ${_left}: single_file.cmake no longer matches it")
@@ -73,9 +80,25 @@ foreach(_name arabian.svg shakespearean.svg modern.svg icon.svg Scornsmith.html 
   string(APPEND _files "<script type=\"text/x-inline-file\" data-file=\"${_name}\" "
                        "data-type=\"${_type}\">${_text}</script>\n")
 endforeach()
-file(READ ${SITE}/insultdata.dat _data HEX)
-string(APPEND _files "<script type=\"text/x-inline-file\" data-file=\"insultdata.dat\" "
-                     "data-type=\"application/octet-stream\" data-encoding=\"hex\">${_data}</script>\n")
+# The packing module, which the page imports from its own address when a word list is picked.
+file(READ ${PACK_SCRIPT} _text)
+string(FIND "${_text}" "</script" _end)
+if(_end GREATER_EQUAL 0)
+  message(FATAL_ERROR "the packing module holds </script and cannot go inline")
+endif()
+string(APPEND _files "<script type=\"text/x-inline-file\" data-file=\"scornsmith-pack.js\" "
+                     "data-type=\"text/javascript\">${_text}</script>\n")
+# The binary files as hexadecimal.
+foreach(_name icon-64.png insultdata.dat)
+  file(READ ${SITE}/${_name} _data HEX)
+  if(_name MATCHES "\\.png$")
+    set(_type "image/png")
+  else()
+    set(_type "application/octet-stream")
+  endif()
+  string(APPEND _files "<script type=\"text/x-inline-file\" data-file=\"${_name}\" "
+                       "data-type=\"${_type}\" data-encoding=\"hex\">${_data}</script>\n")
+endforeach()
 string(REPLACE "</body>" "${_files}</body>" _page "${_page}")
 
 file(WRITE ${OUTPUT}.tmp "${_page}")

@@ -89,3 +89,13 @@ export function writeDataFile(name, lists, version = 3) {
   }
   return writeWorkFile(name, Buffer.concat(parts));
 }
+
+// The packing module with its page binding, imported from the same copy of the site.
+export async function openSitePacker() {
+  const copy = join(work, 'site');
+  cpSync(site, copy, {recursive: true});
+  writeFileSync(join(copy, 'package.json'), '{"type": "module"}\n');
+  const {packWordList} = await import(join(copy, 'scornsmith-pack.js'));
+  const wasmBinary = readFileSync(join(copy, 'scornsmith-pack.wasm'));
+  return (name, bytes) => packWordList(name, bytes, {wasmBinary});
+}

@@ -54,6 +54,18 @@ export class Session {
     return {loaded: result === 0, result, messages};
   }
 
+  // Whether a picked file's bytes are a word-list file, which the page packs first (pack.js),
+  // rather than a data file.
+  isWordList(bytes) {
+    const head = bytes.subarray(0, 2);
+    const pointer = this.copyIn(head);
+    try {
+      return this.call('is_word_list', pointer, head.length) !== 0;
+    } finally {
+      this.module._free(pointer);
+    }
+  }
+
   readOptions() { this.call('read_options'); }
   // An option in force, by its key in the store.
   option(key) { return this.call('option', key); }

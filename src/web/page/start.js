@@ -37,9 +37,14 @@ function useInlineFiles() {
   }
 }
 
+// What the site's page started in its head (see index.html), where it did: the compiled module
+// and the data file's bytes, each null when it failed.
+const early = globalThis.scornsmithEarly ?? null;
+
 // The compiled module, where the page is served (the single file carries it inside the script);
 // null when it cannot be had, and the module then fetches it itself.
 function compileModule() {
+  if (early) return early.module;
   if (document.querySelector('script[data-file]')) return Promise.resolve(null);
   return WebAssembly.compileStreaming(fetch('scornsmith.wasm')).catch(() => null);
 }
@@ -48,6 +53,10 @@ function compileModule() {
 async function fetchData() {
   const inline = inlineFile('insultdata.dat');
   if (inline) return inline;
+  if (early) {
+    const bytes = await early.data;
+    return bytes && new Uint8Array(bytes);
+  }
   try {
     const response = await fetch('insultdata.dat');
     return response.ok ? new Uint8Array(await response.arrayBuffer()) : null;

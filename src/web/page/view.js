@@ -37,6 +37,12 @@ export class View {
       this.copy(this.session.shownText(), this.session.pageText('textCopied'));
     });
     $('link').addEventListener('click', () => this.copyLink());
+    // A browser with a share sheet offers it in place of copying the link.
+    if (navigator.share) {
+      $('link').hidden = true;
+      $('share').hidden = false;
+      $('share').addEventListener('click', () => this.share());
+    }
     $('more').addEventListener('click', () => this.moreOrLess());
     $('about').addEventListener('click', () => this.showAbout());
     $('count').addEventListener('input', () => this.saveOptions());
@@ -206,11 +212,27 @@ export class View {
     more.setAttribute('aria-expanded', options.hidden ? 'false' : 'true');
   }
 
-  copyLink() {
+  // The page's address with the link that shows the current text again; null when it has none.
+  linkAddress() {
     const link = this.session.currentLink();
-    if (!link) return;
-    const address = location.href.replace(/#.*$/, '') + link;
-    this.copy(address, this.session.linkCopiedNotice(address));
+    return link ? location.href.replace(/#.*$/, '') + link : null;
+  }
+
+  copyLink() {
+    const address = this.linkAddress();
+    if (address) this.copy(address, this.session.linkCopiedNotice(address));
+  }
+
+  // Hands the shown text and its link to the system's share sheet.
+  async share() {
+    const shared = {text: this.session.shownText()};
+    const address = this.linkAddress();
+    if (address) shared.url = address;
+    try {
+      await navigator.share(shared);
+    } catch {
+      // Dismissed, or refused by the system: nothing to tell.
+    }
   }
 
   async copy(text, done) {
@@ -258,7 +280,12 @@ export class View {
     const show = () => new Promise((resolve) => {
       const dialog = this.element('message');
       const returnTo = document.activeElement;
-      this.element('message-text').textContent = text;
+      // Paragraphs at its blank lines, each reflowed; the blank lines stay in its text.
+      this.element('message-text').replaceChildren(...text.split('\n\n').flatMap((part, i) => {
+        const paragraph = document.createElement('p');
+        paragraph.textContent = part;
+        return i === 0 ? [paragraph] : ['\n\n', paragraph];
+      }));
       dialog.addEventListener('close', () => {
         if (returnTo && returnTo.isConnected && !returnTo.disabled) returnTo.focus();
         resolve();
@@ -300,17 +327,42 @@ export class View {
     });
   }
 
-  // Loads the user's data file; a refused one gets the session's messages, and the page keeps
+  // Loads the user's data file, or packs the user's word-list file into one first and offers
+  // that for saving; a refused file gets pack's or the session's messages, and the page keeps
   // the lists it had.
   async openDataFile(file) {
-    const outcome = this.session.load(file.name, new Uint8Array(await file.arrayBuffer()));
+    let name = file.name;
+    let bytes = new Uint8Array(await file.arrayBuffer());
+    let packed = null;
+    if (this.session.isWordList(bytes)) {
+      // Fetched the first time it is needed: what a first visit waits for stays small.
+      const packer = new URL(this.fileURL('scornsmith-pack.js'), document.baseURI).href;
+      const {packWordList} = await import(packer);
+      packed = await packWordList(name, bytes);
+      if (packed.message) {
+        await this.showMessage(packed.message);
+        return;
+      }
+      ({name, bytes} = packed);
+    }
+    const outcome = this.session.load(name, bytes);
     if (!outcome.loaded) {
       for (const message of outcome.messages) await this.showMessage(message);
       return;
     }
+    if (packed) this.offerDataFile(packed);
     this.showStyle();
     this.element('announce').textContent =
-        `${this.session.loadedNotice(file.name)}\n${this.session.shownText()}`;
+        `${this.session.loadedNotice(name)}\n${this.session.shownText()}`;
+  }
+
+  // The packed data file, offered for saving under its name.
+  offerDataFile({name, bytes}) {
+    const save = this.element('save-data');
+    if (save.href) URL.revokeObjectURL(save.href);
+    save.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    save.download = name;
+    save.hidden = false;
   }
 
   // The messages of the data file the page started with.
