@@ -39,4 +39,9 @@ void Place(wxWindow& control, Box box, Fit fit, wxPoint origin) {
   control.SetSize(rect);
 }
 
+void ShareRow(wxWindow& control, const wxWindow& reference) {
+  const wxRect row = reference.GetRect();
+  control.SetSize(control.GetPosition().x, row.y, control.GetSize().x, row.height);
+}
+
 }  // namespace scornsmith::layout

@@ -6,6 +6,8 @@
 #include <wx/msgdlg.h>
 #ifdef __WXGTK__
 #include <wx/generic/msgdlgg.h>
+#else
+#include <wx/msw/wrapwin.h>
 #endif
 #include <wx/utils.h>
 
@@ -22,10 +24,6 @@ void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
 #ifdef __WXGTK__
   // GTK 3's own message box no longer draws its icon; the generic one shows the exclamation.
   wxGenericMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION);
-#else
-  // Centred on its parent, as Windows places a program's own message boxes.
-  wxMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION | wxCENTRE);
-#endif
   // Shown to a screen reader as an alert with its whole message, not as a window of labels.
   box.Bind(wxEVT_INIT_DIALOG, [&box, &text](wxInitDialogEvent& event) {
     event.Skip();
@@ -33,6 +31,15 @@ void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
   });
   const MessageBoxPlacement placement(box.GetParentForModalDialog());
   box.ShowModal();
+#else
+  // The system's message box, as a Windows program shows its messages: wx would show a task
+  // dialog, whose OK button wine stretches across the whole box. Centred on its owner.
+  wxWindow* owner =
+      parent ? wxGetTopLevelParent(parent) : (wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+  const MessageBoxPlacement placement(owner);
+  MessageBoxW(owner ? static_cast<HWND>(owner->GetHandle()) : nullptr, ToWx(text).wc_str(),
+              caption.wc_str(), MB_OK | MB_ICONEXCLAMATION | (owner ? MB_APPLMODAL : MB_TASKMODAL));
+#endif
 }
 
 bool DesktopPlatform::SetClipboardText(const std::string& text) {

@@ -12,6 +12,7 @@
 class wxCheckBox;
 class wxNotebook;
 class wxStaticBox;
+class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
@@ -31,6 +32,22 @@ void ScrollToLastLines(wxTextCtrl& box, int keep);
 // Keeps a multi-line box's scroll bar on the screen, so that a text longer than the box says so;
 // GTK otherwise shows it only while the pointer moves over the box.
 void KeepScrollBarShown(wxTextCtrl& box);
+
+// Gives a multi-line box the room between its text and its frame that the system's own text
+// boxes have: GTK's text view has none of its own (its dialogs give their text views margins),
+// an edit control keeps its own.
+void PadText(wxTextCtrl& box);
+
+// Makes a multi-line box end on its last whole line once its text is laid out, as an edit
+// control's formatting rectangle does: the box loses the part of a line it could show only in
+// part.
+void EndOnWholeLine(wxTextCtrl& box);
+
+// Moves a label beside a field up or down so that its text stands on the field's baseline,
+// however tall the toolkit made the field: on GTK the label takes the field's height and centres
+// its line in it, as the field does; on Windows it moves to the line of the edit's formatting
+// rectangle.
+void AlignLabelWithField(wxStaticText& label, const wxWindow& field);
 
 // A check box with its text on the left of the box, one control as a Windows check box is:
 // the text is the box's name, and a click on it toggles the box.

@@ -184,6 +184,7 @@ void MainDialog::BuildPage(StyleIndex style) {
   made.output = new ReadOnlyText(made.page);
   layout::Place(*made.output, layout::kOutputBox, Fit::asBoxed);
   KeepScrollBarShown(*made.output);
+  PadText(*made.output);
   made.label = new wxStaticText(made.page, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                 wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
   layout::Place(*made.label, layout::kCombinationLabel, Fit::textCentred);
