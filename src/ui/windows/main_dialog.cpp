@@ -155,8 +155,13 @@ bool MainDialog::OnInitDialog() {
   toolTips.Add(controls.more, "Call up the options tab");
   ConfineTooltipToTabStrip(*StyleTabs());
   SetAccessibleName(*StyleTabs(), "Style");
-  toolTips.Activate(options.Values().tooltipsOn != 0);
-  controls.about->SetFocus();
+  // Once the window is shown, its tips go on and the focus goes to its first control: no one
+  // hovers or types before, and under wine either costs milliseconds before the window is shown
+  // (a tool for each tip; the focus set in a window not shown yet activates it).
+  CallAfter([this] {
+    ActivateTooltips();
+    controls.about->SetFocus();
+  });
   return true;
 }
 
