@@ -116,8 +116,8 @@ void KeepRightToLeft(GtkWidget* widget, GtkTextDirection, gpointer) {
 
 using BoxRef = wxWeakRef<wxTextCtrl>;
 
-// Runs once GTK has measured the lines: the display line at the view's bottom edge, if the edge
-// cuts it, goes, and the box with it, by the part of it that was shown.
+// Runs once GTK has measured the lines: where the view's bottom edge cuts a display line, the box
+// loses the part of that line it showed.
 gboolean OnMeasuredForWholeLine(gpointer data) {
   auto* view = GTK_TEXT_VIEW(data);
   auto* ref = static_cast<BoxRef*>(g_object_get_data(G_OBJECT(view), kWholeLineBox));
