@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the normal and the sanitizer build, runs every test in both,
 # lints the sources (scripts/lint.sh), builds for the browser and runs its tests (scripts/web.sh),
-# then builds for Windows and runs its tests under wine (scripts/windows.sh).
+# then builds for Windows and runs its tests under wine (scripts/windows.sh), and builds for
+# Windows once more with no network, in a second checkout (tests/scripts/windows_offline_test.sh).
 # Window tests need a display: without one the suite runs under xvfb-run.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -36,4 +37,7 @@ echo "== web build and tests"
 # The Windows build, cross-compiled, and its tests under wine.
 echo "== windows build and tests"
 "$top/scripts/windows.sh" test || status=1
+# The same script again, with no network, in a second checkout over the cache it filled.
+echo "== windows build offline"
+"$top/tests/scripts/windows_offline_test.sh" || status=1
 exit $status

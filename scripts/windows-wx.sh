@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
 # Builds wxWidgets 3.2 for Windows (MSW port, static libraries) with the mingw-w64 cross compiler
-# from Debian's source package: scripts/windows-wx.sh PREFIX
-# scripts/windows.sh keys its cache on this file, so any change here rebuilds wxWidgets.
+# from Debian's source packages: scripts/windows-wx.sh PREFIX wxwidgets3.2=VERSION libpng1.6=VERSION
+# scripts/windows.sh keys its cache on this file, so any change here rebuilds wxWidgets. The
+# versions asked for are fetched when the archive has them; PREFIX/sources.txt says what was built.
 set -euo pipefail
+(($# == 3)) || { echo "usage: $0 PREFIX wxwidgets3.2=VERSION libpng1.6=VERSION" >&2; exit 2; }
 prefix=$1
+declare -A wanted=([${2%%=*}]=${2#*=} [${3%%=*}]=${3#*=})
 # shellcheck source=scripts/jobs.sh
 . "$(dirname "${BASH_SOURCE[0]}")/jobs.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 cd "$work"
 
-# Unpacks Debian's source package, newest version first; an older one when the archive has
-# already dropped (or not yet published) the newest's files.
+# Unpacks Debian's source package: the version asked for, else the newest the archive offers,
+# else an older one (when the archive has dropped, or not yet published, the newest's files).
 fetch_source() {  # package
   local version
-  for version in $(apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -rV | uniq); do
-    if apt-get source -q --only-source "$1=$version" >"apt-$1.log" 2>&1; then return 0; fi
+  for version in ${wanted[$1]:-} $(apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -rV | uniq); do
+    if apt-get source -q --only-source "$1=$version" >"apt-$1.log" 2>&1; then
+      echo "$1 $version" >>"$prefix/sources.txt"
+      [[ $version == "${wanted[$1]:-}" ]] ||
+        echo "$0: $1 $version built: the archive has no $1 ${wanted[$1]:-}" >&2
+      return 0
+    fi
   done
   cat "apt-$1.log" >&2
   return 1

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "settings/options.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
 
@@ -38,8 +39,8 @@ void RemoveDirectory() {
 }
 
 void SaveOptions(const scornsmith::ProfileSettings& settings, std::int32_t value) {
-  for (const scornsmith::ProfileKey& key : scornsmith::kOptionKeys) {
-    settings.WriteInt(scornsmith::kSettingsSection, key.name, value, 10);
+  for (const scornsmith::OptionField& field : scornsmith::kOptionFields) {
+    settings.WriteInt(scornsmith::kSettingsSection, field.key.name, value, 10);
   }
 }
 

@@ -4,12 +4,15 @@
 
 Time: navigation to the first insult painted, for the page opened on a link (#arabian/4242/3)
 against its floor, a static page showing the same three lines with the same style sheet, served
-the same way. Each run is a fresh tab, the two alternated pair by pair, the browser's cache
-emptied before each; the first painted frame holding the text is taken in both the same way.
-Prints the median of each and of the pair ratios, with their spread.
+the same way. Each run is a fresh tab, the two alternated pair by pair, a first visit each time:
+the browser's cache emptied and everything the site kept (its service worker, the worker's cache,
+local storage) removed before each; the first painted frame holding the text is taken in both
+the same way. Prints the median of each and of the pair ratios, with their spread.
 
 Bytes: what that visit fetched, each file as gzip -9 would send it, code and data apart from the
-pictures.
+pictures and the documents; then what the service worker fetched besides once the page had
+loaded, to keep the site for use offline (a file the page had fetched already is only
+revalidated, and counted as nothing when the server answers that it is unchanged).
 """
 
 import gzip
@@ -41,25 +44,74 @@ PAINT_PROBE = """(() => {
 FLAGS = ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
 
 
-def prepare(tab):
-    # A first visit: nothing of the site in the browser's cache.
+def prepare(tab, origin):
+    # A first visit: nothing of the site in the browser's cache, and nothing it kept.
     tab.call("Network.enable")
     tab.call("Network.clearBrowserCache")
+    tab.call("Storage.clearDataForOrigin", origin=origin, storageTypes="all")
     tab.call("Page.addScriptToEvaluateOnNewDocument", source=PAINT_PROBE)
 
 
-def visit(browser, url):
+def responses(browser, session):
+    """The URL of each response a session has received so far, with the bytes that came over
+    the network for it (few when the server answered that the cached copy is unchanged)."""
+    events = [event for event in browser.events if event.get("sessionId") == session]
+    received = {event["params"]["requestId"]: event["params"]["response"]["url"]
+                for event in events if event["method"] == "Network.responseReceived"}
+    sent = {event["params"]["requestId"]: event["params"]["encodedDataLength"] for event in events
+            if event["method"] == "Network.loadingFinished"}
+    return [(url, sent.get(request, 0)) for request, url in received.items()]
+
+
+def visit(browser, url, origin):
     """Milliseconds from navigation to the first insult painted, and the URLs fetched."""
-    tab = browser.open(url, before=prepare)
+    tab = browser.open(url, before=lambda tab: prepare(tab, origin))
     try:
         painted = tab.wait_for("window.firstInsultPainted", timeout=20)
-        fetched = [event["params"]["response"]["url"] for event in list(browser.events)
-                   if event["method"] == "Network.responseReceived"
-                   and event.get("sessionId") == tab.session]
-        return painted, fetched
+        return painted, responses(browser, tab.session)
     finally:
         tab.close()
         browser.events = [e for e in browser.events if e.get("sessionId") != tab.session]
+
+
+# Resolves once the page's service worker is active, or with null after a few seconds.
+WORKER_ACTIVE = """Promise.race([
+  navigator.serviceWorker.ready.then((registration) => registration.active.state),
+  new Promise((resolve) => setTimeout(() => resolve(null), 10000))])"""
+
+
+def worker_fetches(browser, url, origin):
+    """What the service worker fetched during a first visit to url (see responses), or None when
+    the page started none: the worker's target is attached as it starts, before it runs, so that
+    none of its fetches is missed."""
+    browser.events = [e for e in browser.events if e["method"] != "Target.attachedToTarget"]
+
+    def before(tab):
+        prepare(tab, origin)
+        browser.call("Target.setAutoAttach", autoAttach=True, waitForDebuggerOnStart=True,
+                     flatten=True)
+
+    tab = browser.open(url, before=before)
+    try:
+        while True:
+            try:
+                attached = browser.wait_event("Target.attachedToTarget", timeout=10)
+            except TimeoutError:
+                return None
+            if attached["targetInfo"]["type"] == "service_worker":
+                break
+            if attached["waitingForDebugger"]:
+                browser.call("Runtime.runIfWaitingForDebugger", attached["sessionId"])
+        worker = attached["sessionId"]
+        browser.call("Network.enable", worker)
+        browser.call("Runtime.runIfWaitingForDebugger", worker)
+        if tab.evaluate(WORKER_ACTIVE) is None:
+            raise RuntimeError("the page's service worker did not become active")
+        return responses(browser, worker)
+    finally:
+        browser.call("Target.setAutoAttach", autoAttach=False, waitForDebuggerOnStart=False,
+                     flatten=True)
+        tab.close()
 
 
 def spread(values):
@@ -87,13 +139,15 @@ def main():
     try:
         page_url = site.url + "index.html#arabian/4242/3"
         static_url = site.url + "static.html"
+        origin = site.url.rstrip("/")
         # One visit of each first, not counted: the browser's own start-up is no part of either.
-        visit(browser, static_url)
-        _, fetched = visit(browser, page_url)
+        visit(browser, static_url, origin)
+        _, fetched = visit(browser, page_url, origin)
+        kept = worker_fetches(browser, page_url, origin)
         page_times, static_times, ratios = [], [], []
         for _ in range(pairs):
-            floor, _ = visit(browser, static_url)
-            page, _ = visit(browser, page_url)
+            floor, _ = visit(browser, static_url, origin)
+            page, _ = visit(browser, page_url, origin)
             static_times.append(floor)
             page_times.append(page)
             ratios.append(page / floor)
@@ -106,18 +160,36 @@ def main():
     print(f"  static {spread(static_times)} ms")
     print(f"  ratio  {spread(ratios)}")
     print("first visit, each file gzipped (-9):")
-    totals = {"code and data": 0, "pictures": 0}
-    for url in sorted(set(fetched)):
+    report(served, sorted(set(fetched)))
+    if kept is None:
+        print("the page registered no service worker")
+    else:
+        print("then the service worker, keeping the site for use offline:")
+        report(served, sorted(set(kept)))
+    shutil.rmtree(work, ignore_errors=True)
+
+
+def report(served, fetched):
+    """Each fetched file's size, raw and gzipped, and the totals of each kind."""
+    totals = {"code and data": 0, "pictures": 0, "documents": 0}
+    for url, sent in fetched:
         name = os.path.basename(urlparse(url).path) or "index.html"
+        if name.endswith((".svg", ".png")):
+            kind = "pictures"
+        elif name in ("Scornsmith.html", "ReadMe.txt"):
+            kind = "documents"
+        else:
+            kind = "code and data"
         with open(os.path.join(served, name), "rb") as file:
             raw = file.read()
+        if sent < len(raw):
+            print(f"  {name:28} unchanged, revalidated ({sent} B)")
+            continue
         packed = len(gzip.compress(raw, 9))
-        kind = "pictures" if name.endswith(".svg") else "code and data"
         totals[kind] += packed
         print(f"  {name:28} {len(raw):7} B, {packed:6} B gzipped ({kind})")
     for kind, total in totals.items():
         print(f"  {kind}: {total / 1000:.1f} KB gzipped")
-    shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -177,14 +177,14 @@ int RunPack(Arguments args) {
   RefuseSameFile(files, output);
   WordListSet set;
   for (const auto& file : files) ReadSource(file, set);
-  if (set.lists.empty()) throw CommandError("pack: the inputs hold no [N] lists");
-
-  InsultData store;
   std::size_t words = 0;
-  for (auto& [key, list] : set.lists) {
-    words += list.size();
-    store.SetList(key, std::move(list));
-  }
+  InsultData store = [&] {
+    try {
+      return PackWordLists(std::move(set), words);
+    } catch (const WordListSourceError& error) {
+      throw CommandError(std::string("pack: ") + error.what());
+    }
+  }();
   SaveStore(store, output);
   // The summary must not mix with a data file on standard output.
   const std::string summary = (output == kStandardStream ? kStandardOutputName : output) + ": " +

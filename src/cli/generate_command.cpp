@@ -229,7 +229,7 @@ int RunStyles(Arguments args) {
   std::string lines;
   for (StyleIndex style = 0; style < shown; ++style) {
     lines += std::string(kStyles[style].commandName) + "\t" + kStyles[style].leadWord + "\t" +
-             std::to_string(engine.Generator(style)->CombinationCount()) + "\n";
+             CombinationNumber(engine.Generator(style)->CombinationCount(), false) + "\n";
   }
   WriteStandardOutput(lines);
   return 0;

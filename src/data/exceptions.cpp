@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/placeholder.h"
+
 namespace scornsmith {
 
 namespace {
@@ -29,17 +31,7 @@ constexpr const char* kFileCauseTexts[] = {
 
 // Replaces every "%1" in text with the file name, or "an unnamed file" when there is none.
 std::string FillFileName(const char* text, const std::string& fileName) {
-  const std::string name = fileName.empty() ? "an unnamed file" : fileName;
-  std::string result;
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (p[0] == '%' && p[1] == '1') {
-      result += name;
-      ++p;
-    } else {
-      result += *p;
-    }
-  }
-  return result;
+  return FillPlaceholder(text, "%1", fileName.empty() ? "an unnamed file" : fileName);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/code_page.h"
@@ -237,6 +238,21 @@ std::string WriteWordListSource(const std::map<ListKey, WordList>& lists) {
     }
   }
   return out;
+}
+
+bool IsWordListSource(std::string_view head) {
+  return head.size() >= 2 && head[0] != '\0' && head[1] != '\0';
+}
+
+InsultData PackWordLists(WordListSet&& set, std::size_t& words) {
+  if (set.lists.empty()) throw WordListSourceError("the inputs hold no [N] lists");
+  InsultData store;
+  words = 0;
+  for (auto& [key, list] : set.lists) {
+    words += list.size();
+    store.SetList(key, std::move(list));
+  }
+  return store;
 }
 
 }  // namespace scornsmith

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/insult_data.h"
 #include "data/word_list.h"
 
 namespace scornsmith {
@@ -45,6 +46,15 @@ void ReadWordListSource(std::istream& in, const std::string& fileName, WordListS
 // slot. Throws WordListSourceError for a word that holds a line break or another control
 // character, which a source cannot hold.
 std::string WriteWordListSource(const std::map<ListKey, WordList>& lists);
+
+// The store that "scornsmith-cli pack" writes from set's lists, which it takes; words gets how
+// many words they hold. Throws WordListSourceError when set holds no list.
+InsultData PackWordLists(WordListSet&& set, std::size_t& words);
+
+// Whether a file that starts with head is a word-list source rather than a data file: a data
+// file opens with its 16-bit version, whose high byte is 0 for every version so far, and a
+// source is text, which holds no NUL. Anything shorter than the version is taken as a data file.
+bool IsWordListSource(std::string_view head);
 
 // "Shakespearean, slot 1 of 3" for the keys the styles read, empty for any other key.
 std::string DescribeListKey(ListKey key);

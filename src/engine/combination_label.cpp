@@ -1,25 +1,35 @@
-// Formatting of the combination label.
+// Formatting of the combination count and its label.
 #include "engine/combination_label.h"
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace scornsmith {
 
-std::string FormatCombinationLabel(std::int64_t count) {
-  constexpr char kSuffix[] = " combinations available";
-  if (count < 0) {
-    const auto low = static_cast<std::int16_t>(static_cast<std::uint16_t>(count & 0xFFFF));
-    return std::to_string(low) + kSuffix;
-  }
+namespace {
+
+std::string Digits(std::uint64_t count, bool grouped) {
+  if (!grouped) return std::to_string(count);
   std::string groups;
   char group[8];
   while (count >= 1000) {
-    std::snprintf(group, sizeof group, ",%03d", static_cast<int>(count % 1000));
+    std::snprintf(group, sizeof group, ",%03u", static_cast<unsigned>(count % 1000));
     groups.insert(0, group);
     count /= 1000;
   }
-  return std::to_string(count) + groups + kSuffix;
+  return std::to_string(count) + groups;
+}
+
+}  // namespace
+
+std::string CombinationNumber(std::optional<std::uint64_t> count, bool grouped) {
+  if (count) return Digits(*count, grouped);
+  return "more than " + Digits(std::numeric_limits<std::uint64_t>::max(), grouped);
+}
+
+std::string FormatCombinationLabel(std::optional<std::uint64_t> count) {
+  return CombinationNumber(count, true) + " combinations available";
 }
 
 }  // namespace scornsmith

@@ -1,14 +1,19 @@
-// The label that shows a style's combination count, as both programs print it:
+// The label that shows a style's combination count, as every program prints it:
 // "1,234,567 combinations available".
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace scornsmith {
 
-// Groups the digits in threes with commas, whatever the locale. A negative count (a product of
-// list sizes that wrapped) is shown ungrouped as its low 16 bits read as a signed 16-bit number.
-std::string FormatCombinationLabel(std::int64_t count);
+// The count as a number: in groups of three digits with commas, whatever the locale, or plain;
+// "more than 18,446,744,073,709,551,615" (or its plain digits) for a count past every 64-bit
+// number (nothing, as CombinationCount gives it).
+std::string CombinationNumber(std::optional<std::uint64_t> count, bool grouped);
+
+// The label: the grouped number and " combinations available".
+std::string FormatCombinationLabel(std::optional<std::uint64_t> count);
 
 }  // namespace scornsmith

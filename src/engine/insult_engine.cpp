@@ -76,6 +76,13 @@ std::string InsultEngine::Generate(std::int16_t count, bool capitalise) {
   return generator != nullptr ? generator->Generate(count, capitalise, random) : std::string();
 }
 
+std::string InsultEngine::Generate(ComposeRequest request) {
+  request.style = currentStyle;
+  std::string text = Compose(request);
+  if (InsultGenerator* generator = Current()) generator->history.Append(text);
+  return text;
+}
+
 std::span<const StyleIndex> DrawnStyles(bool modernAllowed) {
   static constexpr StyleIndex kDrawn[] = {kArabianStyle, kShakespeareanStyle, kModernStyle};
   return {kDrawn, modernAllowed ? std::size_t{3} : std::size_t{2}};
@@ -125,7 +132,7 @@ std::string InsultEngine::CurrentText() const {
   return generator != nullptr ? generator->CurrentText() : kListEmptyText;
 }
 
-std::int64_t InsultEngine::CombinationCount() const {
+std::optional<std::uint64_t> InsultEngine::CombinationCount() const {
   const InsultGenerator* generator = Current();
   return generator != nullptr ? generator->CombinationCount() : 0;
 }
@@ -140,6 +147,11 @@ int InsultEngine::HistoryState() const {
 int InsultEngine::HistorySize() const {
   const InsultGenerator* generator = Current();
   return generator != nullptr ? generator->HistorySize() : 0;
+}
+
+int InsultEngine::HistoryCursor() const {
+  const InsultGenerator* generator = Current();
+  return generator != nullptr ? generator->history.Cursor() : 0;
 }
 
 }  // namespace scornsmith

@@ -59,12 +59,17 @@ class InsultEngine {
 
   // Before LoadData these answer as an empty history would, and Generate records nothing.
   std::string Generate(std::int16_t count, bool capitalise);
+  // Composes request in the current style and makes the text that style's current text; unlike
+  // the Generate above, the same request always gives the same text.
+  std::string Generate(ComposeRequest request);
   std::string Back();
   std::string Forward();
   std::string CurrentText() const;
-  std::int64_t CombinationCount() const;
+  std::optional<std::uint64_t> CombinationCount() const;
   int HistoryState() const;
   int HistorySize() const;
+  // Where the current style's history stands: between -1 and HistorySize().
+  int HistoryCursor() const;
 
   // Composes what request asks from the loaded lists (every word "????" before LoadData), into
   // sink or as a string. Neither a history nor the state Generate draws from is touched.

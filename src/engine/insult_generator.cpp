@@ -2,6 +2,8 @@
 // by the styles.
 #include "engine/insult_generator.h"
 
+#include <limits>
+
 namespace scornsmith {
 
 std::string StylePattern(StyleIndex style, bool capitalise) {
@@ -44,12 +46,22 @@ std::optional<std::size_t> InsultGenerator::FirstEmptySlot() const {
   return std::nullopt;
 }
 
+// Kept as the count c = product - 1 itself, so that a product of exactly 2^64 still gives its
+// count: a list of n words makes it (c + 1) * n - 1 = c * n + (n - 1), which fits while
+// c <= (max - (n - 1)) / n. Once past the largest count it stays past.
 void InsultGenerator::UpdateCombinationCount() {
-  std::uint64_t product = 1;
+  constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+  std::optional<std::uint64_t> count = 0;
   for (const WordList& list : slotLists) {
-    if (!list.empty()) product *= static_cast<std::uint64_t>(list.size());
+    if (list.empty() || !count) continue;
+    const auto words = static_cast<std::uint64_t>(list.size());
+    if (*count > (kMax - (words - 1)) / words) {
+      count.reset();
+    } else {
+      *count = *count * words + (words - 1);
+    }
   }
-  combinationCount = static_cast<std::int64_t>(product - 1);
+  combinationCount = count;
 }
 
 void InsultGenerator::SetLists(std::vector<WordList> lists) {

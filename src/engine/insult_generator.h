@@ -45,9 +45,11 @@ class InsultGenerator {
   // Fills each "%s" of pattern, searched from the start, with a word drawn from random; every
   // insult ends in "\r\n". The whole text becomes the history's current text and is returned.
   std::string ComposeInsults(std::int16_t count, std::string_view pattern, RandomState& random);
-  // The product of the list sizes (an empty list counting as 1) minus one, modulo 2^64.
+  // The product of the list sizes (an empty list counting as 1) minus one, counted exactly.
   void UpdateCombinationCount();
-  std::int64_t CombinationCount() const { return combinationCount; }
+  // The count, or nothing when it is more than 2^64 - 1 (five lists of 10,000 words make
+  // 10^20 - 1), which no 64-bit number holds.
+  std::optional<std::uint64_t> CombinationCount() const { return combinationCount; }
 
   std::string Back() { return history.Back(); }
   std::string Forward() { return history.Forward(); }
@@ -83,7 +85,7 @@ class InsultGenerator {
   // The composer of the stored text for pattern, made at its first use.
   const InsultComposer& ComposerFor(std::string_view pattern);
 
-  std::int64_t combinationCount = 0;
+  std::optional<std::uint64_t> combinationCount = 0;
   std::vector<WordList> slotLists;
   GenerationHistory history;
   // The composers of the templates used so far (in practice the lead word capitalised and not),

@@ -1,6 +1,8 @@
 // The texts of a refused data file.
 #include "engine/load_message.h"
 
+#include "data/placeholder.h"
+
 namespace scornsmith {
 
 namespace {
@@ -9,13 +11,7 @@ constexpr std::string_view kDefaultName = kDefaultDataFileName;
 
 // Each text with every "insultdata.dat" replaced by the file's name.
 std::string WithName(std::string_view text, std::string_view fileName) {
-  std::string result;
-  for (std::size_t at = text.find(kDefaultName); at != std::string_view::npos;
-       at = text.find(kDefaultName)) {
-    result.append(text.substr(0, at)).append(fileName);
-    text.remove_prefix(at + kDefaultName.size());
-  }
-  return result.append(text);
+  return FillPlaceholder(text, kDefaultName, fileName);
 }
 
 }  // namespace

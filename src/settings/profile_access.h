@@ -1,5 +1,6 @@
-// The two profile functions the settings store calls: the system's own on Windows, ours
-// (profile_functions.h) everywhere else.
+// The two profile functions the settings store calls: the system's own on Windows
+// (profile_access_windows.cpp), ours (profile_functions.h, profile_access_own.cpp) everywhere
+// else.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +13,6 @@ std::uint32_t ProfileGetString(const char* section, const char* key, const char*
 
 bool ProfileWriteString(const char* section, const char* key, const char* value,
                         const char* fileName);
-
-// Windows only: the file (UTF-8 path) that the two functions above use for fileName.
-std::string WindowsProfilePath(const char* fileName);
 
 // Why the last ProfileWriteString on this thread that returned false failed, as one line for a
 // person: the file (or folder) by its whole path, and the cause in words.

@@ -1,10 +1,6 @@
 // The profile functions on top of the in-memory format and the locked file replacement.
 #include "settings/profile_functions.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -13,38 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/profile_file.h"
 #include "settings/profile_format.h"
+#include "system/config_folder.h"
+#include "system/profile_file.h"
 
 namespace scornsmith {
 namespace {
 
 thread_local std::string lastWriteFailure;
 thread_local std::string lastReadFailure;
-
-std::string HomeDirectory() {
-  const char* home = std::getenv("HOME");
-  if (home && *home) return home;
-  std::vector<char> buffer(16384);
-  passwd entry;
-  passwd* found = nullptr;
-  if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      found->pw_dir && *found->pw_dir) {
-    return found->pw_dir;
-  }
-  return {};
-}
-
-// Creates directory and its missing parents, private to the user as configuration should be.
-bool MakeDirectories(const std::string& directory) {
-  struct stat st;
-  if (::stat(directory.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
-  std::size_t slash = directory.find_last_of('/');
-  if (slash != std::string::npos && slash > 0 && !MakeDirectories(directory.substr(0, slash))) {
-    return false;
-  }
-  return ::mkdir(directory.c_str(), 0700) == 0 || errno == EEXIST;
-}
 
 std::uint32_t CopyCut(std::string_view text, char* buffer, std::uint32_t size) {
   std::uint32_t count = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), size - 1));
@@ -78,22 +51,6 @@ std::uint32_t CopyList(const std::vector<std::string>& names, char* buffer, std:
 }
 
 }  // namespace
-
-ProfilePath ResolveProfilePath(const std::string& fileName) {
-  if (fileName.find('/') != std::string::npos) return {fileName, {}, {}};
-  std::string directory;
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  if (configHome && configHome[0] == '/') {
-    directory = configHome;
-  } else {
-    std::string home = HomeDirectory();
-    if (home.empty()) return {};
-    directory = home + "/.config";
-  }
-  while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
-  const std::string own = directory + "/" + kProfileDirectoryName;
-  return {own + "/" + fileName, own, directory + "/" + fileName};
-}
 
 std::uint32_t GetPrivateProfileStringA(const char* section, const char* key,
                                        const char* defaultValue, char* buffer, std::uint32_t size,
@@ -146,10 +103,11 @@ bool WritePrivateProfileStringA(const char* section, const char* key, const char
   // A removal from a file that is not there has nothing to do, and must not create the
   // configuration directory or the lock file.
   bool removal = !keyName || !text;
-  struct stat st;
-  if (removal && ::lstat(where.path.c_str(), &st) != 0 && errno == ENOENT) return true;
-  if (!where.directoryToCreate.empty() && !MakeDirectories(where.directoryToCreate)) {
-    return fail(where.directoryToCreate + ": " + std::strerror(errno));
+  if (removal && !PathExists(where.path)) return true;
+  if (!where.directoryToCreate.empty()) {
+    if (const int error = MakeDirectories(where.directoryToCreate)) {
+      return fail(where.directoryToCreate + ": " + std::strerror(error));
+    }
   }
 
   std::string reason;

@@ -5,24 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "system/config_folder.h"
+
 namespace scornsmith {
-
-// The directory of the program's own in the user's configuration directory.
-inline constexpr char kProfileDirectoryName[] = "scornsmith";
-
-struct ProfilePath {
-  std::string path;
-  // The directory a write creates first (with its parents) when missing: set only for a bare
-  // name, whose directory is the program's own in the user's configuration directory.
-  std::string directoryToCreate;
-  // Where earlier versions kept a bare name: straight in the configuration directory.
-  std::string formerPath;
-};
-
-// Where fileName lives: a name with a directory part as it is; a bare name in the program's own
-// directory in $XDG_CONFIG_HOME (when set to an absolute path), else in ~/.config. Empty path
-// when there is no home directory.
-ProfilePath ResolveProfilePath(const std::string& fileName);
 
 // Copies the value of key in section into buffer (size bytes, always NUL-terminated when size
 // is not 0), or the default when the file, section or key is missing; returns the characters

@@ -21,7 +21,4 @@ inline constexpr ProfileKey kLevelKey{"level", 0};        // offensiveness level
 inline constexpr ProfileKey kTooltipsKey{"tooltips", 1};  // tooltips shown
 inline constexpr ProfileKey kTabKey{"tab", 0};            // default tab at start-up
 
-// The five keys the options panel saves together, in the order it writes them.
-inline constexpr ProfileKey kOptionKeys[] = {kNumKey, kCapsKey, kOnTopKey, kLevelKey, kTooltipsKey};
-
 }  // namespace scornsmith

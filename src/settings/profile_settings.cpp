@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "settings/profile_access.h"
+#include "settings/profile_keys.h"
 
 namespace scornsmith {
 
@@ -36,27 +37,17 @@ bool ProfileSettings::WriteInt(const std::string& section, const std::string& ke
   return false;
 }
 
+std::int32_t ProfileSettings::ReadOptionValue(const char* key, std::int32_t defaultValue) const {
+  return ReadInt(kSettingsSection, key, defaultValue);
+}
+
+bool ProfileSettings::WriteOptionValue(const char* key, std::int32_t value) const {
+  return WriteInt(kSettingsSection, key, value, 10);
+}
+
 ProfileSettings& ProgramSettings() {
   static ProfileSettings settings(kProfileFileName);
   return settings;
-}
-
-std::int32_t ParseProfileInt(const char* text) {
-  auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (isSpace(*text)) ++text;
-  bool negative = *text == '-';
-  if (*text == '-' || *text == '+') ++text;
-  std::uint32_t value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    value = value * 10u + static_cast<std::uint32_t>(*text - '0');
-  }
-  if (negative) value = 0u - value;
-  return static_cast<std::int32_t>(value);
-}
-
-std::string FormatProfileInt(std::int32_t value) {
-  // Through 64 bits, where the magnitude of INT32_MIN fits.
-  return std::to_string(static_cast<std::int64_t>(value));
 }
 
 }  // namespace scornsmith

@@ -6,15 +6,18 @@
 #include <set>
 #include <string>
 
+#include "settings/option_store.h"
+
 namespace scornsmith {
 
 // The profile file of the program, a bare name (see ResolveProfilePath for where it lives).
 inline constexpr char kProfileFileName[] = "Scornsmith.ini";
 
-class ProfileSettings {
+// Also the options' store: the options in the section "settings".
+class ProfileSettings final : public OptionStore {
  public:
   explicit ProfileSettings(std::string fileName);
-  ~ProfileSettings();
+  ~ProfileSettings() override;
 
   // The stored value parsed as atol does, or defaultValue when the key, its section or the file
   // is missing. A present value that does not begin with a number reads as 0.
@@ -28,6 +31,9 @@ class ProfileSettings {
                 std::int16_t radix) const;
 
   const std::string& FileName() const { return fileName; }
+
+  std::int32_t ReadOptionValue(const char* key, std::int32_t defaultValue) const override;
+  bool WriteOptionValue(const char* key, std::int32_t value) const override;
 
  private:
   std::string fileName;

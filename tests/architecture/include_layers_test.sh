@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Checks that each folder of src/ includes only what its layer may use:
 #   include_layers_test.sh check SRC_DIR
-#     system           its own headers and the standard library (and the system's C headers)
+#     system           its own headers and the standard library (and the system's C headers, and
+#                      GIO's, which finds the desktop's handlers)
 #     data, settings   the same, and system's headers
 #     engine           its own, data's and system's
-#     cli              its own, engine's, data's, settings' and system's (the desktop program's level)
-#     web              its own, engine's, data's and system's
+#     app              its own, engine's, data's, settings' and system's
+#     cli              its own, app's, engine's, data's, settings' and system's (the desktop
+#                      program's level)
+#     web              its own, app's, engine's, data's, settings' and system's
 #     ui               anything, and alone the toolkit's and other libraries' headers
 #   The generated build settings (scornsmith/build_config.h) may be included anywhere.
 #   include_layers_test.sh forbidden SRC_DIR WORK_DIR
@@ -17,8 +20,9 @@ declare -A allowed=(
   [data]="data system"
   [settings]="settings system"
   [engine]="engine data system"
-  [cli]="cli engine data settings system"
-  [web]="web engine data system"
+  [app]="app engine data settings system"
+  [cli]="cli app engine data settings system"
+  [web]="web app engine data settings system"
 )
 
 # Prints one line per forbidden include below src; the status says whether there was any.
@@ -42,6 +46,8 @@ check() {
         [[ " ${allowed[$folder]} " == *" $root "* ]] && continue
         echo "$file: $folder may not include \"$name\""
         found=1
+      elif [[ $folder == system && $name == gio/* ]]; then
+        continue
       elif [[ $name == */* && $name != sys/* ]]; then
         echo "$file: $folder may not include <$name>, a library's header"
         found=1
@@ -61,8 +67,12 @@ settings/profile_settings.cpp|#include "data/code_page.h"
 engine/random.cpp|#include "settings/profile_settings.h"
 engine/insult_engine.cpp|#include "ui/platform.h"
 cli/command.cpp|#include "ui/wx_text.h"
-web/page_session.cpp|#include "cli/command.h"
+web/page_exports.cpp|#include "cli/command.h"
+app/session.cpp|#include "ui/windows/main_dialog.h"
+engine/insult_engine.cpp|#include "app/session.h"
+settings/options.cpp|#include "app/texts.h"
 data/code_page.cpp|#include <wx/string.h>
+system/launch_posix.cpp|#include <gtk/gtk.h>
 CASES
 }
 

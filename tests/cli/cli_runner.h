@@ -32,11 +32,13 @@ struct CliResult {
 
 #ifdef _WIN32
 
-// Beside the test program, named as Windows names it, so that cmd can run it too.
+// In bin/ beside the test programs' folder, named as Windows names it, so that cmd can run it
+// too.
 inline std::string CliPath() {
   wchar_t self[MAX_PATH];
   const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return (std::filesystem::path(std::wstring(self, length)).parent_path() / "scornsmith-cli.exe")
+  return (std::filesystem::path(std::wstring(self, length)).parent_path().parent_path() / "bin" /
+          "scornsmith-cli.exe")
       .string();
 }
 

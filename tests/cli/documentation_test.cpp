@@ -21,9 +21,15 @@ using testing::ReadFile;
 using testing::RunCli;
 using testing::TempDir;
 
-// The run directory beside the tests' bin directory, where the build writes the manuals.
+// The run directory beside the test programs' folder, where the build writes the manuals: bin/
+// on Windows, where the programs find them beside themselves.
 std::string Manual(const std::string& name) {
-  return (ExecutablePath().parent_path().parent_path() / "run" / name).string();
+#ifdef _WIN32
+  const char* const runDir = "bin";
+#else
+  const char* const runDir = "run";
+#endif
+  return (ExecutablePath().parent_path().parent_path() / runDir / name).string();
 }
 
 std::vector<std::string> Lines(const std::string& text) {

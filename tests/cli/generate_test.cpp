@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -163,18 +162,28 @@ TEST_F(GenerateTest, WithoutASeedOrSubcommandPrintsOneShakespeareanInsult) {
 
 TEST_F(GenerateTest, CombinationsPrintTheStylesLabel) {
   const std::string data = WriteDataFile(dir / "w.dat");
+  // Five Arabian lists of 10,000 words: 10^20 - 1 combinations, more than 64 bits hold.
+  InsultData store;
+  for (ListKey key = 7; key <= 11; ++key) store.SetList(key, WordList(10000, "w"));
+  FileException error;
+  ASSERT_TRUE(store.Save(dir / "wide.dat", &error)) << error.GetErrorMessage();
+  const std::string wide = dir / "wide.dat";
   struct Case {
-    const char* style;
+    std::vector<std::string> args;
     const char* out;
   };
   const Case cases[] = {
-      {"arabian", "99,999 combinations available\n"},
-      {"shakespearean", "999 combinations available\n"},
-      {"modern", "9,999 combinations available\n"},
+      {{"--combinations", "-o", "-s", "arabian", "-d", data}, "99,999 combinations available\n"},
+      {{"--combinations", "-o", "-s", "shakespearean", "-d", data}, "999 combinations available\n"},
+      {{"--combinations", "-o", "-s", "modern", "-d", data}, "9,999 combinations available\n"},
+      {{"--combinations", "-s", "arabian", "-d", wide},
+       "more than 18,446,744,073,709,551,615 combinations available\n"},
+      {{"styles", "-d", wide},
+       "arabian\tMay\tmore than 18446744073709551615\nshakespearean\tThou\t0\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.style);
-    const CliResult result = RunCli({"--combinations", "-o", "-s", c.style, "-d", data});
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const CliResult result = RunCli(c.args);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, c.out);
   }

@@ -188,6 +188,27 @@ TEST(WordListSourceTest, AWordWithAControlCharacterCannotBeWritten) {
 
 // Read from a stream, a line is held only up to the longest a word can take: a longer comment
 // is skipped, any other long line refused with its number, however long it goes on.
+TEST(WordListSourceTest, ASourceIsToldFromADataFileByItsFirstTwoBytes) {
+  using namespace std::string_literals;
+  const struct {
+    std::string head;
+    bool source;
+  } cases[] = {
+      {"\x03\x00\x0c\x00\x00\x00"s, false},  // a current data file's version and list count
+      {"\x02\x00"s, false},                  // an older version's
+      {"\x03"s, false},                      // too short for a version
+      {""s, false},
+      {"[0]\nword\n"s, true},
+      {"\xef\xbb\xbf[0]"s, true},  // UTF-8 with a byte-order mark
+      {"# only a comment"s, true},
+      {"a\x00"s, false},  // text cannot hold a NUL
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.head));
+    EXPECT_EQ(IsWordListSource(c.head), c.source);
+  }
+}
+
 TEST(WordListSourceTest, StreamHoldsAtMostOneLineOfBoundedLength) {
   const std::string word(kMaxListStringLength - 1, LetterOutsideKey());
   std::istringstream fine("[0]\n#" + std::string(1 << 20, 'c') + "\n" + word + "\nlast");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,21 +150,24 @@ TEST(InsultGeneratorTest, CountsAreTakenAsSigned16Bit) {
   }
 }
 
-TEST(InsultGeneratorTest, CombinationCountWrapsModulo2To64) {
+TEST(InsultGeneratorTest, CombinationCountIsExactOrSaysItIsPastEvery64BitNumber) {
+  constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
   struct Case {
-    std::vector<std::size_t> sizes;  // Arabian slots; 0 leaves the list empty
-    std::int64_t count;
+    std::vector<std::size_t> sizes;      // Arabian slots; 0 leaves the list empty
+    std::optional<std::uint64_t> count;  // nothing: more than kMax
   };
   const Case cases[] = {
       {{10, 10, 10, 10, 10}, 99999},
       {{0, 10, 0, 10, 10}, 999},
       {{1, 1, 1, 1, 1}, 0},
-      // 2^63: the largest count that still reads as positive.
-      {{8192, 8192, 8192, 8192, 2048}, std::numeric_limits<std::int64_t>::max()},
-      // 3 * 2^62 - 1 reads as a negative number.
-      {{8192, 8192, 8192, 8192, 3072}, -(std::int64_t{1} << 62) - 1},
-      // 2^65 wraps to 0, and 0 - 1 to -1.
-      {{8192, 8192, 8192, 8192, 8192}, -1},
+      {{8192, 8192, 8192, 8192, 2048}, (std::uint64_t{1} << 63) - 1},
+      {{8192, 8192, 8192, 8192, 3072}, 3 * (std::uint64_t{1} << 62) - 1},
+      // A product of exactly 2^64 still has its count, the largest there is.
+      {{8192, 8192, 8192, 8192, 4096}, kMax},
+      {{8192, 8192, 8192, 8192, 4097}, std::nullopt},
+      // 10^20 - 1, which wrapped to 7,766,279,631,452,241,919; and far past it.
+      {{10000, 10000, 10000, 10000, 10000}, std::nullopt},
+      {{65536, 65536, 65536, 65536, 65536}, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.sizes));

@@ -1,6 +1,6 @@
 // What the file system sees of a write: atomic replacement under a lock, refusals that leave
 // the file alone, and two programs writing at once.
-#include "settings/profile_file.h"
+#include "system/profile_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -517,7 +517,7 @@ TEST(ProfileSettingsTest, ProgramStoreReadsDefaultsAndCreatesItsDirectoryAtTheFi
   }
   EXPECT_TRUE(dir.Entries().empty()) << "reading created something";
 
-  for (const ProfileKey& key : kOptionKeys) {
+  for (const ProfileKey& key : {kNumKey, kCapsKey, kOnTopKey, kLevelKey, kTooltipsKey}) {
     EXPECT_TRUE(settings.WriteInt(kSettingsSection, key.name, key.defaultValue + 1, 10));
   }
   struct stat st;

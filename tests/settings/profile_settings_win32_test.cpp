@@ -14,6 +14,7 @@
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
 #include "support/temp_dir.h"
+#include "system/windows_profile.h"
 
 namespace scornsmith {
 namespace {

@@ -2,8 +2,10 @@
 
 namespace scornsmith {
 
-void RecordingPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
+void RecordingPlatform::ShowMessage(wxWindow* parent, const std::string& text,
+                                    const std::string& fileName) {
   messages.push_back(text);
+  messageFileNames.push_back(fileName);
   messageParents.push_back(parent);
   waitDepthAtCall.push_back(waitCursorDepth);
   if (onMessage) onMessage(text);

@@ -18,7 +18,7 @@ class RecordingPlatform : public Platform {
     bool interactive = true;
   };
 
-  void ShowMessage(wxWindow* parent, const std::string& text) override;
+  void ShowMessage(wxWindow* parent, const std::string& text, const std::string& fileName) override;
   bool SetClipboardText(const std::string& text) override;
   bool OpenWithDefaultHandler(const std::string& target) override;
   MailResult SendMail(const std::string& recipient, const std::string& subject, const char* body,
@@ -28,6 +28,7 @@ class RecordingPlatform : public Platform {
 
   // What happened, in order.
   std::vector<std::string> messages;
+  std::vector<std::string> messageFileNames;  // the file each names, as a file name
   std::vector<wxWindow*> messageParents;
   std::vector<std::string> clipboard;
   std::vector<std::string> opened;

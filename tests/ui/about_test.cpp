@@ -31,9 +31,8 @@
 #include "support/recording_platform.h"
 #include "support/temp_dir.h"
 #include "ui/controls/wx_text.h"
-#include "ui/platform/desktop_launch.h"
+#include "ui/platform/desktop_platform.h"
 #include "ui/platform/feedback.h"
-#include "ui/platform/send_mail.h"
 #include "ui/windows/about_dialog.h"
 
 extern char** environ;
@@ -53,10 +52,11 @@ using namespace std::chrono_literals;
   const std::string request = probe;
   bool answer = false;
   if (request.rfind("open:", 0) == 0) {
-    answer = OpenWithDefaultHandler(request.substr(5));
+    answer = DesktopPlatform().OpenWithDefaultHandler(request.substr(5));
   } else if (request == "mail-available") {
     // Without the user nothing is sent: the answer only tells whether a mail program is there.
-    answer = SendMail("someone@example.invalid", "s", nullptr, false) != MailResult::noMailProgram;
+    answer = DesktopPlatform().SendMail("someone@example.invalid", "s", nullptr, false) !=
+             MailResult::noMailProgram;
   } else {
     std::_Exit(2);
   }
@@ -495,6 +495,35 @@ TEST_F(AboutBox, DocumentationCandidatesInOrderUpToTheFirstThatOpens) {
   }
 }
 
+// Started in another folder, the program finds its documentation where it found its data file,
+// as an installed program keeps the two side by side.
+TEST_F(AboutBox, DocumentationBesideTheDataFileWhenTheCurrentFolderHasNone) {
+  testing::TempDir here;
+  testing::TempDir installed;
+  installed.WriteFile("insultdata.dat", "");
+  const std::string readMe = installed.WriteFile("ReadMe.txt", "manual\n");
+  const testing::CurrentDirectory current(here.Path());
+  RecordingPlatform local;
+  PlatformScope inner(local);
+  local.canOpen = [&](const std::string& target) { return target == readMe; };
+  ReadDocumentation("Scornsmith", installed / "insultdata.dat", nullptr);
+  const std::vector<std::string> bare = {"Scornsmith.html", "ReadMe.html", "ReadMe.htm",
+                                         "ReadMe.txt"};
+  std::vector<std::string> tried = bare;
+  for (const char* name : {"Scornsmith.html", "ReadMe.html", "ReadMe.htm"}) {
+    tried.push_back(installed / name);
+  }
+  tried.push_back(readMe);
+  EXPECT_EQ(local.opened, tried);
+  EXPECT_TRUE(local.messages.empty());
+
+  // A data file in the current folder leaves nowhere else to look.
+  local.opened.clear();
+  ReadDocumentation("Scornsmith", "insultdata.dat", nullptr);
+  EXPECT_EQ(local.opened, bare);
+  EXPECT_EQ(local.messages.size(), 1u);
+}
+
 TEST_F(AboutBox, WebsiteAndMailButtons) {
   platform.canOpen = [](const std::string&) { return false; };
   platform.mailAvailable = false;
@@ -715,12 +744,15 @@ TEST(SendMail, NeedsXdgEmailAndAMailHandlerOrMailer) {
   {
     EnvironmentScope path("PATH", bin.root.string());
     // $MAILER is a mail program for xdg-email; it needs the user, and carries no body.
-    EXPECT_EQ(SendMail("someone@example.invalid", "s", nullptr, false), MailResult::failed);
-    EXPECT_EQ(SendMail("someone@example.invalid", "s", "body", true), MailResult::failed);
+    EXPECT_EQ(DesktopPlatform().SendMail("someone@example.invalid", "s", nullptr, false),
+              MailResult::failed);
+    EXPECT_EQ(DesktopPlatform().SendMail("someone@example.invalid", "s", "body", true),
+              MailResult::failed);
     EXPECT_FALSE(fs::exists(bin.root / "ran"));
   }
   EnvironmentScope path("PATH", (bin.root / "nothing-here").string());
-  EXPECT_EQ(SendMail("someone@example.invalid", "s", nullptr, true), MailResult::noMailProgram);
+  EXPECT_EQ(DesktopPlatform().SendMail("someone@example.invalid", "s", nullptr, true),
+            MailResult::noMailProgram);
 }
 
 TEST(SendMail, StartsXdgEmailWithPlainArgumentsAndReportsAnEarlyFailure) {
@@ -755,7 +787,7 @@ TEST(SendMail, StartsXdgEmailWithPlainArgumentsAndReportsAnEarlyFailure) {
     fs::remove(bin.root / "xdg-email");
     if (!c.script.empty()) WriteScript(bin.root / "xdg-email", c.script);
     EnvironmentScope path("PATH", bin.root.string());
-    EXPECT_EQ(SendMail(c.address, c.subject, nullptr, true), c.result);
+    EXPECT_EQ(DesktopPlatform().SendMail(c.address, c.subject, nullptr, true), c.result);
     EXPECT_EQ(fs::exists(record) ? ReadFile(record) : "", c.recorded);
     EXPECT_FALSE(fs::exists(bin.root / "ran"));
   }
@@ -767,7 +799,8 @@ TEST(SendMail, DoesNotWaitForAMailProgramThatStaysOpen) {
   EnvironmentScope mailer("MAILER", "true");
   EnvironmentScope path("PATH", bin.root.string());
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(SendMail("someone@example.invalid", "s", nullptr, true), MailResult::handedOver);
+  EXPECT_EQ(DesktopPlatform().SendMail("someone@example.invalid", "s", nullptr, true),
+            MailResult::handedOver);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 

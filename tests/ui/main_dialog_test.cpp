@@ -156,6 +156,9 @@ TEST_F(MainDialogTest, DataFileThatBreaksOffNamesTheFileAndLeavesEmptyStyles) {
   EXPECT_NE(platform.messages[0].find("insultdata.dat:\n\n\""), std::string::npos);
   EXPECT_NE(platform.messages[0].find("insultdata.dat", 70), std::string::npos)
       << "the failure's own text names the file: " << platform.messages[0];
+  // Its name crosses into the box as a file name (the installed copy's path may hold any
+  // letters), not as code-page text.
+  EXPECT_EQ(platform.messageFileNames[0], "insultdata.dat");
   EXPECT_EQ(LabelText(w), "0 combinations available");
   Click(Main().again);
   EXPECT_EQ(w.ShownText(), "May ???? ???? ???? ???? ????\r\n");

@@ -30,6 +30,30 @@ TEST(WxText, DisplayTextBreaksLinesAtLfOnly) {
   }
 }
 
+// A message names a file in the system's encoding of names, the rest of it in the code page:
+// each part crosses into the window's text through its own conversion.
+TEST(WxText, MessagesShowTheFileNameAsAFileName) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string fileName;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {
+      {"a name in UTF-8", "/home/j\xC3\xBCrgen/insultdata.dat was not found.",
+       "/home/j\xC3\xBCrgen/insultdata.dat", L"/home/j\u00FCrgen/insultdata.dat was not found."},
+      {"named twice, the text around it in the code page",
+       "caf\xE9 \xE2\x82\xAC.dat: \xE2\x82\xAC.dat \x80", "\xE2\x82\xAC.dat",
+       L"caf\u00E9 \u20AC.dat: \u20AC.dat \u20AC"},
+      {"a name that is no UTF-8 keeps its bytes", "lost \xFC.dat", "\xFC.dat", L"lost \u00FC.dat"},
+      {"no name", "caf\xE9", "", L"caf\u00E9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ToWxNaming(c.text, c.fileName), wxString(c.shown));
+  }
+}
+
 // The box keeps no trace of a longer text shown before, nor of the CR LF pairs; as with
 // ChangeValue, a shown text is no edit: no text event, not modified, the cursor at the start.
 TEST(WxText, ShowInTextBoxShowsEachTextWhole) {

@@ -338,7 +338,31 @@ class PageTest(unittest.TestCase):
             if focusable:
                 self.assertTrue(name.strip(), f"a {role} without a name")
         self.assertEqual(tab.evaluate("document.getElementById('mail').href"),
-                         "mailto:feedback@scornsmith.example?subject=Feedback%3A%20Scornsmith%20v3.01")
+                         "mailto:feedback@scornsmith.example?subject=Feedback:%20Scornsmith%20v3.01")
+
+    def test_the_about_box_gives_the_command_lines_copyright_and_licence(self):
+        name, copyright, licence = cli_text("--version").splitlines()
+        tab = self.open()
+        tab.click("#about")
+        self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
+        self.assertEqual(tab.evaluate("document.getElementById('about-copyright').textContent"),
+                         copyright)
+        paragraphs = tab.evaluate("document.getElementById('about-text').value").split("\n\n")
+        self.assertTrue(any(p.startswith(licence + " ") for p in paragraphs), paragraphs)
+        self.assertEqual(tab.evaluate("document.getElementById('about-name').textContent"),
+                         name.replace("scornsmith-cli ", "Scornsmith v"))
+
+    def test_the_site_opened_from_disk_names_the_page_that_works_there(self):
+        """A browser runs no module script of a page from disk: the site's page says so, and
+        names the single file, instead of showing a window that does nothing."""
+        tab = self.browser.open(f"file://{os.path.join(SITE, 'index.html')}")
+        self.addCleanup(tab.close)
+        self.assertTrue(tab.wait_for(
+            "getComputedStyle(document.getElementById('needs-server')).display !== 'none'"))
+        self.assertIn("scornsmith.html",
+                      tab.evaluate("document.getElementById('needs-server').innerText"))
+        self.assertEqual(tab.evaluate(
+            "getComputedStyle(document.getElementById('window')).display"), "none")
 
     def test_the_single_file_composes_opened_from_disk(self):
         alone = os.path.join(self.work, "alone")
@@ -355,6 +379,8 @@ class PageTest(unittest.TestCase):
         # Its pictures and manual come from inside it.
         self.assertTrue(tab.wait_for("document.getElementById('picture').naturalWidth > 0"))
         self.assertRegex(tab.evaluate("document.getElementById('manual').href"), r"^blob:")
+        self.assertEqual(tab.evaluate(
+            "getComputedStyle(document.getElementById('needs-server')).display"), "none")
 
     def test_screenshots_at_both_widths_in_both_schemes(self):
         tab = self.open("#arabian/4242/3")
@@ -375,7 +401,13 @@ class PageTest(unittest.TestCase):
         tab.click("#about")
         self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
         self.screenshot(tab, "about-360-dark.png", 360, True)
+        # Closed first: the page gives the focus back to the About button in the box's close
+        # event, a task of its own, which would take away a focus given before it. A listener
+        # added now runs after the page's.
+        tab.evaluate("document.getElementById('about-box').addEventListener('close',"
+                     " () => { window.aboutClosed = true; }, {once: true})")
         tab.press("Escape")
+        self.assertTrue(tab.wait_for("window.aboutClosed === true"))
         tab.evaluate("document.getElementById('level').focus()")
         tab.press("ArrowDown")
         self.assertTrue(tab.wait_for("document.getElementById('message').open"))

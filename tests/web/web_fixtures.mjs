@@ -16,14 +16,26 @@ if (!site || !cli || !dataKey) {
 
 export const work = mkdtempSync(join(tmpdir(), 'scornsmith-web-'));
 
-// The page's script with the engine module, imported from a copy of the site whose folder tells
-// node it is an ES module, as a browser takes it.
-export async function openSiteEngine() {
+// A store in memory, as the page's store.js keeps the options in the browser: texts by key.
+export function memoryStore(texts = {}) {
+  return {
+    texts: {...texts},
+    read(key) { return key in this.texts ? this.texts[key] : null; },
+    write(key, text) {
+      this.texts[key] = text;
+      return true;
+    },
+  };
+}
+
+// The session module through the page's binding, imported from a copy of the site whose folder
+// tells node it is an ES module, as a browser takes it; its options in store.
+export async function openSiteSession(store = memoryStore()) {
   const copy = join(work, 'site');
   cpSync(site, copy, {recursive: true});
   writeFileSync(join(copy, 'package.json'), '{"type": "module"}\n');
-  const page = await import(join(copy, 'scornsmith.js'));
-  return page.openEngine({wasmBinary: readFileSync(join(copy, 'scornsmith.wasm'))});
+  const binding = await import(join(copy, 'binding.js'));
+  return binding.openSession(store, {wasmBinary: readFileSync(join(copy, 'scornsmith.wasm'))});
 }
 
 // The command line run with args: its status, standard output (bytes) and standard error.
@@ -76,4 +88,14 @@ export function writeDataFile(name, lists, version = 3) {
     parts.push(head, ...words.map((word) => storedString(scrambled(Buffer.from(word, 'latin1')))));
   }
   return writeWorkFile(name, Buffer.concat(parts));
+}
+
+// The packing module with its page binding, imported from the same copy of the site.
+export async function openSitePacker() {
+  const copy = join(work, 'site');
+  cpSync(site, copy, {recursive: true});
+  writeFileSync(join(copy, 'package.json'), '{"type": "module"}\n');
+  const {packWordList} = await import(join(copy, 'scornsmith-pack.js'));
+  const wasmBinary = readFileSync(join(copy, 'scornsmith-pack.wasm'));
+  return (name, bytes) => packWordList(name, bytes, {wasmBinary});
 }

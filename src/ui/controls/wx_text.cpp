@@ -47,6 +47,22 @@ wxString Widen(std::string_view text, bool lfOnly) {
 
 wxString ToWx(std::string_view text) { return Widen(text, false); }
 
+wxString FileNameToWx(std::string_view name) {
+  const wxString wide = wxString::FromUTF8(name.data(), name.size());
+  return wide.empty() && !name.empty() ? ToWx(name) : wide;
+}
+
+wxString ToWxNaming(std::string_view text, std::string_view fileName) {
+  if (fileName.empty()) return ToWx(text);
+  wxString shown;
+  for (std::size_t at = text.find(fileName); at != std::string_view::npos;
+       at = text.find(fileName)) {
+    shown += ToWx(text.substr(0, at)) + FileNameToWx(fileName);
+    text.remove_prefix(at + fileName.size());
+  }
+  return shown + ToWx(text);
+}
+
 wxString DisplayText(std::string_view text) { return Widen(text, true); }
 
 void DisplayText(std::string_view text, wxString& shown) { Widen(text, true, shown); }

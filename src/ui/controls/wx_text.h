@@ -10,6 +10,12 @@ namespace scornsmith {
 
 // Every byte is one character: bytes 0x80 to 0x9F through the code page's table.
 wxString ToWx(std::string_view text);
+// The one conversion of a file name (as file_name.h holds it: UTF-8, or on Linux the name's own
+// bytes) into the window's text: as UTF-8, or byte by byte as ToWx when it is not UTF-8.
+wxString FileNameToWx(std::string_view name);
+// A code-page text that holds fileName (as file_name.h holds it) where it names the file: each
+// occurrence of the name through FileNameToWx, the rest through ToWx.
+wxString ToWxNaming(std::string_view text, std::string_view fileName);
 // The text box's form of a shown text: each CR LF becomes the LF that GTK breaks lines at.
 wxString DisplayText(std::string_view text);
 // The same into shown, whose memory is reused.

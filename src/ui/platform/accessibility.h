@@ -1,6 +1,6 @@
 // What screen readers are told about the windows' controls beyond what the controls' own texts
 // say. One implementation per toolkit, chosen by the build: accessibility_gtk.cpp (ATK, which
-// AT-SPI passes on), accessibility_win32.cpp.
+// AT-SPI passes on), accessibility_msw.cpp.
 #pragma once
 
 #include <wx/string.h>

@@ -3,43 +3,29 @@
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/msgdlg.h>
-#ifdef __WXGTK__
-#include <wx/generic/msgdlgg.h>
-#else
-#include <wx/msw/wrapwin.h>
-#endif
+#include <wx/dialog.h>
 #include <wx/utils.h>
 
+#include "data/code_page.h"
+#include "system/launch.h"
 #include "ui/controls/wx_text.h"
 #include "ui/platform/accessibility.h"
-#include "ui/platform/desktop_launch.h"
 #include "ui/platform/native_controls.h"
-#include "ui/platform/send_mail.h"
 
 namespace scornsmith {
 
-void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text) {
+void DesktopPlatform::ShowMessage(wxWindow* parent, const std::string& text,
+                                  const std::string& fileName) {
+  const wxString shown = ToWxNaming(text, fileName);
   const wxString caption = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Scornsmith");
-#ifdef __WXGTK__
-  // GTK 3's own message box no longer draws its icon; the generic one shows the exclamation.
-  wxGenericMessageDialog box(parent, ToWx(text), caption, wxOK | wxICON_EXCLAMATION);
+  const std::unique_ptr<wxDialog> box = MakeMessageBox(parent, shown, caption);
   // Shown to a screen reader as an alert with its whole message, not as a window of labels.
-  box.Bind(wxEVT_INIT_DIALOG, [&box, &text](wxInitDialogEvent& event) {
+  box->Bind(wxEVT_INIT_DIALOG, [&box, &shown](wxInitDialogEvent& event) {
     event.Skip();
-    MarkAsAlert(box, ToWx(text));
+    MarkAsAlert(*box, shown);
   });
-  const MessageBoxPlacement placement(box.GetParentForModalDialog());
-  box.ShowModal();
-#else
-  // The system's message box, as a Windows program shows its messages: wx would show a task
-  // dialog, whose OK button wine stretches across the whole box. Centred on its owner.
-  wxWindow* owner =
-      parent ? wxGetTopLevelParent(parent) : (wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
-  const MessageBoxPlacement placement(owner);
-  MessageBoxW(owner ? static_cast<HWND>(owner->GetHandle()) : nullptr, ToWx(text).wc_str(),
-              caption.wc_str(), MB_OK | MB_ICONEXCLAMATION | (owner ? MB_APPLMODAL : MB_TASKMODAL));
-#endif
+  const MessageBoxPlacement placement(box->GetParentForModalDialog());
+  box->ShowModal();
 }
 
 bool DesktopPlatform::SetClipboardText(const std::string& text) {
@@ -47,21 +33,19 @@ bool DesktopPlatform::SetClipboardText(const std::string& text) {
   if (!locker) return false;
   const bool set =
       wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(ClipboardText(text))));
-  // Windows keeps a copy after the program ends only once it is handed over (Flush); on GTK,
-  // Flush blocks for seconds waiting for a clipboard manager, so it is left out there.
-#ifdef __WXMSW__
-  if (set) wxTheClipboard->Flush();
-#endif
+  if (set) KeepClipboardContents();
   return set;
 }
 
 bool DesktopPlatform::OpenWithDefaultHandler(const std::string& target) {
-  return scornsmith::OpenWithDefaultHandler(target);
+  return scornsmith::OpenWithDefaultHandler(Cp1252ToUtf8(target));
 }
 
 MailResult DesktopPlatform::SendMail(const std::string& recipient, const std::string& subject,
                                      const char* body, bool interactive) {
-  return scornsmith::SendMail(recipient, subject, body, interactive);
+  const std::string bodyText = body != nullptr ? Cp1252ToUtf8(body) : std::string();
+  return scornsmith::SendMail(Cp1252ToUtf8(recipient), Cp1252ToUtf8(subject),
+                              body != nullptr ? bodyText.c_str() : nullptr, interactive);
 }
 
 void DesktopPlatform::BeginWaitCursor() { wxBeginBusyCursor(); }

@@ -1,15 +1,20 @@
 // What the windows need of the toolkit's native controls beyond wxWidgets' portable calls. One
-// implementation per toolkit, chosen by the build: native_controls_gtk.cpp, and
-// native_controls_win32.cpp for Windows.
+// implementation per toolkit, chosen by the build: native_controls_gtk.cpp and
+// native_controls_msw.cpp, and the holder of controls that leaves the Alt shortcuts to the
+// dialog in leaves_shortcuts_gtk.h and leaves_shortcuts_msw.h.
 #pragma once
 
 #include <wx/defs.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <string_view>
 
+#include "ui_toolkit/leaves_shortcuts.h"
+
 class wxCheckBox;
+class wxDialog;
 class wxNotebook;
 class wxStaticBox;
 class wxStaticText;
@@ -58,30 +63,16 @@ wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text,
 // the box's label and inside its frame, Windows relative to the corner itself.
 wxPoint GroupBoxOrigin(const wxStaticBox& box);
 
-#ifdef __WXMSW__
-// Whether a message is an Alt+letter, which a dialog matches to the mnemonic of one of its
-// controls.
-bool IsMnemonicKey(const WXMSG* message);
-#endif
+// A message box with text, caption, an OK button and the exclamation icon: the system's own on
+// Windows (MessageBox), centred on its parent as Windows places a program's own message boxes;
+// the generic one on GTK, whose own no longer draws its icon.
+std::unique_ptr<wxDialog> MakeMessageBox(wxWindow* parent, const wxString& text,
+                                         const wxString& caption);
 
-// A window inside a dialog that holds controls (a page, the tab control, a panel) and leaves the
-// dialog's Alt shortcuts to the dialog. On Windows wx hands a key message to the innermost
-// window around the focus that has wxTAB_TRAVERSAL, which gives it to IsDialogMessage for
-// itself: that takes every message meant for its own controls and looks for a mnemonic among
-// them alone, so that Alt+C on a page would never reach "Copy to clipboard" beside the tab
-// control. Passed on, the message reaches the dialog's IsDialogMessage, which looks among all of
-// its controls, as a dialog's mnemonics work from any control in it. GTK matches mnemonics
-// window-wide by itself.
-template <class Holder>
-class LeavesShortcutsToDialog : public Holder {
- public:
-  using Holder::Holder;
-#ifdef __WXMSW__
-  bool MSWProcessMessage(WXMSG* message) override {
-    return !IsMnemonicKey(message) && Holder::MSWProcessMessage(message);
-  }
-#endif
-};
+// Hands the clipboard's contents over to the system, so that they outlive the program: Windows
+// keeps them only then; on GTK it would block for seconds waiting for a clipboard manager, and
+// nothing is done.
+void KeepClipboardContents();
 
 // Shows the tab control's tooltip over its tab strip only, not over the controls on its pages
 // that have none of their own (the text box).

@@ -1,6 +1,10 @@
 // Native controls on GTK 3: a multi-line wxTextCtrl is a GtkTextView in a scrolled window.
 #include <gtk/gtk.h>
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/msgdlg.h>
+// After <wx/msgdlg.h>, whose base class it needs.
+#include <wx/generic/msgdlgg.h>
 #include <wx/notebook.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -251,6 +255,13 @@ void ScrollToLastLines(wxTextCtrl& box, int keep) {
 }
 
 // The message box is a wx dialog there, which centres itself on its parent.
+std::unique_ptr<wxDialog> MakeMessageBox(wxWindow* parent, const wxString& text,
+                                         const wxString& caption) {
+  return std::make_unique<wxGenericMessageDialog>(parent, text, caption, wxOK | wxICON_EXCLAMATION);
+}
+
+void KeepClipboardContents() {}
+
 MessageBoxPlacement::MessageBoxPlacement(wxWindow*) {}
 MessageBoxPlacement::~MessageBoxPlacement() = default;
 

@@ -4,24 +4,21 @@
 
 #include <string>
 
+#include "system/launch.h"
+
 class wxWindow;
 
 namespace scornsmith {
-
-// What became of a mail handed to the mail program.
-enum class MailResult {
-  handedOver,     // the mail program took it
-  noMailProgram,  // none can be reached
-  failed,         // the mail program refused it or gave up, the user's cancel included
-};
 
 class Platform {
  public:
   virtual ~Platform() = default;
 
   // A modal box with the application title as caption, an OK button and the exclamation icon.
-  // The text is in the program's code page, lines broken by "\n".
-  virtual void ShowMessage(wxWindow* parent, const std::string& text) = 0;
+  // The text is in the program's code page, lines broken by "\n"; where it names the file
+  // fileName (as file_name.h holds names), the name is shown as a file name (ToWxNaming).
+  virtual void ShowMessage(wxWindow* parent, const std::string& text,
+                           const std::string& fileName = {}) = 0;
   // Replaces the clipboard's contents with text (code page bytes, lines ending in CR LF);
   // false when the clipboard could not be had, which callers do not report.
   virtual bool SetClipboardText(const std::string& text) = 0;

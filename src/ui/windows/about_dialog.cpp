@@ -11,11 +11,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "data/code_page.h"
+#include "data/data_file_location.h"
 #include "scornsmith/build_config.h"
+#include "system/file_name.h"
 #include "ui/controls/read_only_text.h"
 #include "ui/controls/wx_text.h"
 #include "ui/layout/layout.h"
@@ -151,12 +154,27 @@ void AboutDialog::OnVisitWebsite() { ShellOpen(build::kWebPageAddress, false); }
 void AboutDialog::OnReadDocumentation() { ReadDocumentation(name, this); }
 
 void ReadDocumentation(const std::string& name, wxWindow* parent) {
+  ReadDocumentation(name, LocateDataFile(""), parent);
+}
+
+void ReadDocumentation(const std::string& name, const std::string& dataFile, wxWindow* parent) {
   const DocumentationCandidates candidates = {name + ".html", "ReadMe.html", "ReadMe.htm",
                                               "ReadMe.txt"};
   // any_of stops at the first candidate that opens.
-  const bool opened = std::any_of(candidates.begin(), candidates.end(),
-                                  [](const std::string& file) { return ShellOpen(file, false); });
-  if (!opened) CurrentPlatform().ShowMessage(parent, DocumentationFailure(candidates));
+  if (std::any_of(candidates.begin(), candidates.end(),
+                  [](const std::string& file) { return ShellOpen(file, false); })) {
+    return;
+  }
+  // The documentation is installed beside the data file: a program started in another folder
+  // finds it where it found the data file.
+  const std::filesystem::path folder = PathOf(dataFile).parent_path();
+  if (!folder.empty() && folder != ".") {
+    for (const std::string& file : candidates) {
+      const std::optional<std::string> beside = Utf8ToCp1252(NameOf(folder / PathOf(file)));
+      if (beside && ShellOpen(*beside, false)) return;
+    }
+  }
+  CurrentPlatform().ShowMessage(parent, DocumentationFailure(candidates));
 }
 
 int ShowAbout(const std::string& name, const std::string& version, const std::string& description,

@@ -59,10 +59,13 @@ class AboutDialog : public wxDialog {
 };
 
 // Opens the documentation: the first of "<name>.html", "ReadMe.html", "ReadMe.htm" and
-// "ReadMe.txt" in the current directory that opens with its handler; when none does, says over
-// parent which file could not be opened and why, or where none was found. The About box's button
-// and the standard help key (F1) both use it.
+// "ReadMe.txt" in the current directory that opens with its handler, else the first of them
+// beside the data file when that lies in another folder (where the documentation is installed);
+// when none does, says over parent which file could not be opened and why, or where none was
+// found. The About box's button and the standard help key (F1) both use it, with the data file
+// the program finds (LocateDataFile).
 void ReadDocumentation(const std::string& name, wxWindow* parent);
+void ReadDocumentation(const std::string& name, const std::string& dataFile, wxWindow* parent);
 
 // Shows the About box modally over parent and returns how it was closed: wxID_OK from "OK",
 // wxID_CANCEL from Escape or the close box.

@@ -230,7 +230,8 @@ void MainDialog::LoadData() {
     outcome.error = LoadError::FromRecord(FileException(FileException::none, -1, ""));
   }
   const std::string message = DataLoadMessage(outcome);
-  if (!message.empty()) CurrentPlatform().ShowMessage(this, message);
+  // The text names the file by its path, as the system gave it.
+  if (!message.empty()) CurrentPlatform().ShowMessage(this, message, outcome.error.path);
 }
 
 const MainDialog::StylePage& MainDialog::Page() const {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/placeholder.h"
 #include "engine/style.h"
 #include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
@@ -49,12 +50,8 @@ constexpr const char* kLevels[] = {"Lets not get too offensive, Ok?",
 constexpr char kCountTip[] = "Number of insults to generate each time";
 
 std::string RangeMessage(long minimum, long maximum) {
-  const std::string_view layout = kRangeTemplate;
-  const std::size_t first = layout.find("%1");
-  const std::size_t second = layout.find("%2");
-  return std::string(layout.substr(0, first)) + std::to_string(minimum) +
-         std::string(layout.substr(first + 2, second - first - 2)) + std::to_string(maximum) +
-         std::string(layout.substr(second + 2));
+  return FillPlaceholder(FillPlaceholder(kRangeTemplate, "%1", std::to_string(minimum)), "%2",
+                         std::to_string(maximum));
 }
 
 // Lets only digits and editing keys through, as a digits-only edit does; pasting still works.

@@ -53,7 +53,6 @@ class OptionsPanel : public LeavesShortcutsToDialog<wxPanel> {
   // when the window could not be made. Its controls are made when the panel is first shown or
   // one of them is asked for; until then they would show the options as they are.
   bool Create();
-  bool Created() const { return created; }
   bool ControlsBuilt() const { return built; }
   bool Show(bool show = true) override;
 
