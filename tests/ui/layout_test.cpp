@@ -108,7 +108,7 @@ TEST_F(LayoutTest, TheMessageBoxsButtonIsItsOwnSize) {
     if (seen) DismissMessageBox();
   });
   look.Start(100);
-  DesktopPlatform().ShowMessage(&w, "insultdata.dat was not found.");
+  DesktopPlatform().ShowMessage(&w, "\"insultdata.dat was not found.\"", "insultdata.dat");
   look.Stop();
   ASSERT_TRUE(seen.has_value()) << "no message box";
   ASSERT_EQ(seen->buttons.size(), 1u);
