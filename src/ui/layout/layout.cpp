@@ -30,8 +30,10 @@ wxSize UnitBase(const wxWindow& window) {
   return last.base;
 }
 
-// As the toolkit rounds a conversion.
-int Scaled(int units, int base, int perBase) { return wxMulDivInt32(units, base, perBase); }
+// As the toolkit rounds a conversion (the base over 4 or 8 is exact in binary).
+int Scaled(int units, int base, int perBase) {
+  return wxRound(units * (static_cast<double>(base) / perBase));
+}
 
 }  // namespace
 
