@@ -15,6 +15,7 @@ SITE = os.environ["SCORNSMITH_SITE"]
 CLI = os.environ["SCORNSMITH_CLI"]
 SINGLE_FILE = os.environ["SCORNSMITH_SINGLE_FILE"]
 SCREENSHOTS = os.environ.get("SCORNSMITH_SCREENSHOTS")
+WINDOW_ABOUT = os.environ["SCORNSMITH_WINDOW_ABOUT"]
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
 
 WARNING_START = "Whilst Scornsmith draws the line at downright obscenity and racial slurs, \n"
@@ -305,6 +306,19 @@ class PageTest(unittest.TestCase):
         tab.click("#link")
         seed = self.clipboard(tab).split("/")[-2]
         self.assertEqual(self.text(tab), cli_text("-d", own, "-s", "arabian", "--seed", seed))
+        # Five Arabian lists of 10,000 words: more combinations than 64 bits can count.
+        wide_words = os.path.join(self.work, "wide.words")
+        with open(wide_words, "w", encoding="utf-8") as out:
+            for key in range(7, 12):
+                out.write(f"[{key}]\n" + "w\n" * 10000)
+        wide = os.path.join(self.work, "wide.dat")
+        subprocess.run([CLI, "pack", wide_words, "-o", wide], check=True,
+                       stdout=subprocess.DEVNULL)
+        tab.drop_file("#insult", wide)
+        self.assertTrue(tab.wait_for(
+            "document.getElementById('announce').textContent.startsWith('wide.dat loaded\\n')"))
+        self.assertEqual(tab.evaluate("document.getElementById('label').textContent"),
+                         "more than 18,446,744,073,709,551,615 combinations available")
 
     def test_every_control_has_its_name_and_role(self):
         tab = self.open()
@@ -340,17 +354,23 @@ class PageTest(unittest.TestCase):
         self.assertEqual(tab.evaluate("document.getElementById('mail').href"),
                          "mailto:feedback@scornsmith.example?subject=Feedback:%20Scornsmith%20v3.01")
 
-    def test_the_about_box_gives_the_command_lines_copyright_and_licence(self):
+    def test_the_about_box_gives_the_command_lines_and_the_windows_lines(self):
         name, copyright, licence = cli_text("--version").splitlines()
         tab = self.open()
         tab.click("#about")
         self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
-        self.assertEqual(tab.evaluate("document.getElementById('about-copyright').textContent"),
-                         copyright)
-        paragraphs = tab.evaluate("document.getElementById('about-text').value").split("\n\n")
-        self.assertTrue(any(p.startswith(licence + " ") for p in paragraphs), paragraphs)
-        self.assertEqual(tab.evaluate("document.getElementById('about-name').textContent"),
-                         name.replace("scornsmith-cli ", "Scornsmith v"))
+        shown = [tab.evaluate("document.getElementById('about-title').textContent"),
+                 tab.evaluate("document.getElementById('about-name').textContent"),
+                 tab.evaluate("document.getElementById('about-copyright').textContent"),
+                 tab.evaluate("document.getElementById('about-text').value")]
+        self.assertEqual(shown[1], name.replace("scornsmith-cli ", "Scornsmith v"))
+        self.assertEqual(shown[2], copyright)
+        self.assertIn("\n\n" + licence + " ", shown[3])
+        # What the window's About box showed in its own test: the same lines, line for line.
+        if not os.path.exists(WINDOW_ABOUT):
+            self.skipTest(f"{WINDOW_ABOUT} is written by the window tests, which have not run")
+        with open(WINDOW_ABOUT, encoding="utf-8") as window:
+            self.assertEqual("\n".join(shown), window.read())
 
     def test_the_site_opened_from_disk_names_the_page_that_works_there(self):
         """A browser runs no module script of a page from disk: the site's page says so, and
