@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "app/texts.h"
 #include "screen_probe.h"
 #include "ui/controls/images.h"
 #include "ui/platform/desktop_platform.h"
@@ -60,7 +61,7 @@ TEST_F(LayoutTest, LabelsStandOnTheirFieldsBaselineAndRowsAreOneHeight) {
     EXPECT_LE(std::abs(own - field), 2) << "label on " << own << ", the field's text on " << field;
   }
 
-  AboutDialog box("Scornsmith", "v3.01", MainDialog::Description(), ProgramImage(kProgramIcon), &w);
+  AboutDialog box("Scornsmith", "v3.01", AboutDescription(), ProgramImage(kProgramIcon), &w);
   box.Show();
   box.OnInitDialog();
   ASSERT_TRUE(PumpUntil([&] { return box.IsShownOnScreen(); }));
@@ -82,7 +83,7 @@ TEST_F(LayoutTest, LabelsStandOnTheirFieldsBaselineAndRowsAreOneHeight) {
 
 TEST_F(LayoutTest, TheAboutTextEndsOnAWholeLine) {
   MainDialog& w = Open();
-  AboutDialog box("Scornsmith", "v3.01", MainDialog::Description(), ProgramImage(kProgramIcon), &w);
+  AboutDialog box("Scornsmith", "v3.01", AboutDescription(), ProgramImage(kProgramIcon), &w);
   box.Show();
   box.OnInitDialog();
   ASSERT_TRUE(PumpUntil([&] { return box.IsShownOnScreen(); }));
