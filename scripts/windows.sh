@@ -29,7 +29,9 @@ for part in sources cache gtest wine build; do
   # shellcheck source=/dev/null
   . "$top/scripts/lib/windows-$part.sh"
 done
-cache=${SCORNSMITH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/scornsmith}
+# Absolute, since what is built there holds its own path (a relative name is taken from the
+# folder the script was started in).
+cache=$(realpath -m "${SCORNSMITH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/scornsmith}")
 build=$top/build-windows
 
 "$top/scripts/deps.sh" windows-packages.txt

@@ -14,9 +14,6 @@
 namespace scornsmith {
 namespace {
 
-// The box shows the last lines of a text of more insults than this, the first of any other.
-constexpr int kShownLines = 6;
-
 // The level that offers the Modern style.
 std::int32_t ModernLevel() {
   constexpr const OptionField& level = FieldOf(&Options::offenceLevel);
@@ -51,18 +48,24 @@ DataLoadOutcome::Result Session::LoadData(const std::string& path, const std::st
   if (outcome.result == Result::notOpened && outcome.error.kind == LoadError::Kind::outOfMemory) {
     // The store could not set up its reading: that is said first, in its own words, and the
     // file-error record it left untouched then names no cause.
-    loadMessages.push_back(outcome.error.Message());
+    loadMessages.push_back({outcome.error.Message(), {}});
     outcome.error = LoadError::FromRecord(FileException(FileException::none, -1, ""));
   }
   const std::string message = DataLoadMessage(outcome, name);
-  if (!message.empty()) loadMessages.push_back(message);
+  if (!message.empty()) loadMessages.push_back({message, outcome.error.path});
   if (outcome.result == Result::loaded || !loadedOnce) {
     engine = std::move(loaded);
     engine->SetStyle(selected);
+    if (randomSeed) engine->Seed(*randomSeed);
     runs = {};
     loadedOnce = true;
   }
   return outcome.result;
+}
+
+void Session::Seed(std::uint32_t seed) {
+  randomSeed = seed;
+  engine->Seed(seed);
 }
 
 void Session::ReadOptions() {
@@ -72,15 +75,24 @@ void Session::ReadOptions() {
 }
 
 std::string Session::Exchange(const std::string& countText, const Options& shown) {
-  const CountReading count = ReadCountText(countText);
-  if (count.value) values.insultCount = *count.value;
-  if (!count.message.empty()) return count.message;
+  std::string message = ExchangeCount(countText);
+  if (!message.empty()) return message;
   for (const OptionField& field : kOptionFields) {
     // The count comes from its text; the default tab is no control's.
     if (field.member == &Options::insultCount || field.member == &Options::defaultTab) continue;
-    values.*field.member = shown.*field.member;
+    TakeOption(field.member, shown.*field.member);
   }
   return {};
+}
+
+std::string Session::ExchangeCount(const std::string& countText) {
+  CountReading count = ReadCountText(countText);
+  if (count.value) values.insultCount = *count.value;
+  return std::move(count.message);
+}
+
+void Session::TakeOption(std::int32_t Options::*member, std::int32_t value) {
+  values.*member = value;
 }
 
 void Session::SaveOptions() { WriteOptions(store, values, stored); }
@@ -126,15 +138,21 @@ const std::string& Session::ShowStyle() {
 
 const std::string& Session::Generate(std::optional<std::uint32_t> seed,
                                      std::optional<std::int16_t> count) {
-  ComposeRequest request;
-  request.seed = seed ? *seed : drawSeed();
-  request.count = count ? *count : static_cast<std::int16_t>(values.insultCount);
-  request.capitalise = values.capitalise == 1;
-  request.form = form;
-  shownText = engine->Generate(request);
-  shownCount = request.count;
-  runs[static_cast<std::size_t>(selected)].push_back(
-      {request.seed, static_cast<std::int16_t>(request.count)});
+  const auto used = count ? *count : static_cast<std::int16_t>(values.insultCount);
+  const bool capitalise = values.capitalise == 1;
+  if (!seed && drawSeed) seed = drawSeed();
+  if (seed) {
+    ComposeRequest request;
+    request.seed = *seed;
+    request.count = used;
+    request.capitalise = capitalise;
+    request.form = form;
+    shownText = engine->Generate(request);
+  } else {
+    shownText = engine->Generate(used, capitalise);
+  }
+  shownCount = used;
+  runs[static_cast<std::size_t>(selected)].push_back({seed, used});
   return shownText;
 }
 
@@ -170,8 +188,8 @@ std::string Session::CurrentLink() const {
   if (cursor < 0 || cursor >= static_cast<int>(style.size())) return {};
   const Run& run = style[static_cast<std::size_t>(cursor)];
   // A text of no insults has no link that repeats it: a link's count is at least 1.
-  if (run.count < 1) return {};
-  return FormatTextLink(selected, run.seed, run.count);
+  if (!run.seed || run.count < 1) return {};
+  return FormatTextLink(selected, *run.seed, run.count);
 }
 
 Session::LinkAction Session::FollowLink(const std::string& text) {
@@ -197,6 +215,11 @@ void Session::AcceptPendingLink() {
 void Session::ShowLink(const TextLink& link) {
   Select(link.style);
   Generate(link.seed, link.count);
+}
+
+bool OffersModern(const OptionStore& store) {
+  constexpr const OptionField& level = FieldOf(&Options::offenceLevel);
+  return AllowsModern(InRange(level, ReadOption(store, level)));
 }
 
 }  // namespace scornsmith

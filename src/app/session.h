@@ -23,8 +23,10 @@ class Session {
   // Draws the seed of a text that is given none.
   using SeedSource = std::function<std::uint32_t()>;
 
-  // Texts are made in form: stored for the window, printed for the page. Nothing is read yet.
-  Session(const OptionStore& store, TextForm form, SeedSource drawSeed);
+  // Texts are made in form: stored for the window, printed for the page. Without drawSeed a
+  // text given no seed is drawn from the engine's own random state (see Seed) in the stored
+  // form, as the window does, and has no link. Nothing is read yet.
+  Session(const OptionStore& store, TextForm form, SeedSource drawSeed = nullptr);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   ~Session();
@@ -33,7 +35,14 @@ class Session {
   // which for a refused file is every slot empty; a later refused file leaves the lists and the
   // histories as they were. LoadMessages() then says why, one message box each.
   DataLoadOutcome::Result LoadData(const std::string& path, const std::string& name);
-  const std::vector<std::string>& LoadMessages() const { return loadMessages; }
+  struct Message {
+    std::string text;
+    std::string fileName;  // the file the text names, as the system gave it; empty for none
+  };
+  const std::vector<Message>& LoadMessages() const { return loadMessages; }
+  // Sets the random state that texts without a seed of their own draw from.
+  void Seed(std::uint32_t seed);
+  const InsultEngine& Engine() const { return *engine; }
 
   // Reads the options from the store, each brought into its range where its field says.
   void ReadOptions();
@@ -43,6 +52,10 @@ class Session {
   // the count first, kept when it reads as a number, and the other options only when it is
   // also in range. Returns why the count is refused; empty when it is taken.
   std::string Exchange(const std::string& countText, const Options& shown);
+  // The two halves of Exchange, for a view that takes its controls one by one: the count's
+  // text (returns why it is refused), then each other option.
+  std::string ExchangeCount(const std::string& countText);
+  void TakeOption(std::int32_t Options::*member, std::int32_t value);
   // Writes each option that differs from what was read or last written (a refused write is
   // tried again next time), so that another copy's changes to the other options stand.
   void SaveOptions();
@@ -76,7 +89,9 @@ class Session {
   std::string CombinationLabel() const;
   bool CanGoBack() const;
   bool CanGoForward() const;
-  // Whether the text box shows the last lines of the text rather than its first.
+  // A text of more insults than this shows its last lines, any other its first.
+  static constexpr int kShownLines = 6;
+  // Whether the text box shows the last kShownLines lines of the text rather than its first.
   bool ShowsLastLines() const;
   // The link that repeats the current text of the selected style; empty when it has none (or
   // holds no insult).
@@ -95,7 +110,7 @@ class Session {
  private:
   // How one text of a history was made.
   struct Run {
-    std::uint32_t seed;
+    std::optional<std::uint32_t> seed;  // nothing: drawn from the engine's random state
     std::int16_t count;
   };
   void ShowLink(const TextLink& link);
@@ -104,8 +119,9 @@ class Session {
   TextForm form;
   SeedSource drawSeed;
   std::unique_ptr<InsultEngine> engine;
+  std::optional<std::uint32_t> randomSeed;
   bool loadedOnce = false;
-  std::vector<std::string> loadMessages;
+  std::vector<Message> loadMessages;
   // Each style's runs, in the order of its history's texts.
   std::array<std::vector<Run>, kStyleCount> runs;
   Options values;
@@ -116,5 +132,8 @@ class Session {
   std::int32_t shownCount = 1;
   std::optional<TextLink> pendingLink;
 };
+
+// Whether the options in store offer the Modern style, as a session over them would.
+bool OffersModern(const OptionStore& store);
 
 }  // namespace scornsmith

@@ -11,6 +11,10 @@ namespace scornsmith {
 
 std::string ProgramVersion() { return std::string("v") + build::kVersion; }
 
+std::string VersionLines(const std::string& program) {
+  return program + " " + build::kVersion + "\n" + build::kCopyright + "\n" + build::kLicense + "\n";
+}
+
 std::string RangeMessage(long minimum, long maximum) {
   return "Please enter an integer between " + std::to_string(minimum) + " and " +
          std::to_string(maximum) + ".";
@@ -44,8 +48,8 @@ std::string LicenceLine() { return build::kLicense; }
 
 std::string FeedbackAddress() { return build::kFeedbackAddress; }
 
-std::string FeedbackSubject() {
-  return std::string("Feedback: ") + kProgramName + " " + ProgramVersion();
+std::string FeedbackSubject(const std::string& name, const std::string& version) {
+  return "Feedback: " + name + " " + version;
 }
 
 namespace {

@@ -9,10 +9,14 @@
 
 namespace scornsmith {
 
-inline constexpr char kProgramName[] = "Scornsmith";
+// The program's name as its windows, its About box and its mail show it.
+inline constexpr char kProgramTitle[] = "Scornsmith";
 
 // "v" and the version: how the About box, the mail subject and the page name this build.
 std::string ProgramVersion();
+// What --version prints: program (as the command is called), the version, then the copyright
+// and licence lines, each line ending in LF.
+std::string VersionLines(const std::string& program);
 
 // Shown when the user picks the level that offers the Modern style.
 inline constexpr char kModernWarning[] =
@@ -47,7 +51,8 @@ std::string LicenceLine();
 
 // The feedback mail: its address, and its subject naming the program and its version.
 std::string FeedbackAddress();
-std::string FeedbackSubject();
+std::string FeedbackSubject(const std::string& name = kProgramTitle,
+                            const std::string& version = ProgramVersion());
 // The mailto: link of a new mail to address with subject, both in the program's code page: each
 // percent-encoded in UTF-8 wherever a mailto: link may not hold a character as it is (a blank,
 // '&', '?', '#', '%', a letter beyond ASCII, ...).

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
+#include "app/texts.h"
 #include "data/insult_data.h"
-#include "scornsmith/build_config.h"
 #include "system/file_error.h"
 #include "system/file_name.h"
 #include "system/standard_streams.h"
@@ -52,8 +52,7 @@ int ShowHelp(const std::string& text) {
 }
 
 int ShowVersion() {
-  WriteStandardOutput(std::string(kProgramName) + " " + build::kVersion + "\n" + build::kCopyright +
-                      "\n" + build::kLicense + "\n");
+  WriteStandardOutput(VersionLines(kProgramName));
   return 0;
 }
 

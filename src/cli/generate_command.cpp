@@ -12,13 +12,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/session.h"
 #include "cli/option_parser.h"
 #include "cli/output_block.h"
 #include "cli/usage.h"
 #include "data/data_file_location.h"
 #include "engine/combination_label.h"
 #include "engine/insult_engine.h"
-#include "settings/options.h"
 #include "settings/profile_settings.h"
 #include "system/file_name.h"
 #include "system/process.h"
@@ -82,11 +82,7 @@ std::string DataFileOption(std::string_view value) {
 
 // Whether the Modern style may be used: asked for on the command line, or allowed by the
 // offensiveness level in the desktop program's profile file.
-bool ModernAllowed(bool offensive) {
-  if (offensive) return true;
-  constexpr const OptionField& level = FieldOf(&Options::offenceLevel);
-  return AllowsModern(InRange(level, ReadOption(ProgramSettings(), level)));
-}
+bool ModernAllowed(bool offensive) { return offensive || OffersModern(ProgramSettings()); }
 
 // Loads the data file into the engine, or throws CommandError naming the file and the reason.
 void Load(InsultEngine& engine, const std::string& given) {

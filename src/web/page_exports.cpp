@@ -92,7 +92,7 @@ int scornsmith_load_message_count() { return static_cast<int>(TheSession().LoadM
 
 // The message names the file as the page gave it, in UTF-8, so it goes out as it is.
 const char* scornsmith_load_message(int index) {
-  return scornsmith::OutPrinted(TheSession().LoadMessages()[static_cast<std::size_t>(index)]);
+  return scornsmith::OutPrinted(TheSession().LoadMessages()[static_cast<std::size_t>(index)].text);
 }
 
 void scornsmith_read_options() { TheSession().ReadOptions(); }

@@ -364,6 +364,26 @@ TEST(SessionTest, TheLevelTakenBackDropsModernAndARefusedWriteIsTriedAgain) {
   EXPECT_EQ(f.store.values.at("tab"), 0);
 }
 
+TEST(SessionTest, WithoutASeedSourceTextsFollowTheSeededRandomStateAndHaveNoLink) {
+  MemoryStore store({});
+  std::vector<std::string> texts[2];
+  for (std::vector<std::string>& run : texts) {
+    Session window(store, TextForm::stored);
+    // Seeded before the data file, as the window does: the loaded engine draws from the seed.
+    window.Seed(5);
+    ASSERT_EQ(window.LoadData(DataFile(), "insultdata.dat"), DataLoadOutcome::Result::loaded);
+    window.ReadOptions();
+    run.push_back(window.ShowStyle());
+    run.push_back(window.Generate());
+    EXPECT_EQ(window.CurrentLink(), "");
+    // A link's run still has its link.
+    window.Generate(77, 1);
+    EXPECT_EQ(window.CurrentLink(), "#arabian/77/1");
+  }
+  EXPECT_EQ(texts[0], texts[1]);
+  EXPECT_NE(texts[0][0], texts[0][1]);
+}
+
 TEST(SessionTest, ARefusedDataFileKeepsWhatWasLoadedAndSaysWhyInTheWindowsWords) {
   Fixture f({});
   Session& s = f.session;
@@ -373,8 +393,9 @@ TEST(SessionTest, ARefusedDataFileKeepsWhatWasLoadedAndSaysWhyInTheWindowsWords)
   EXPECT_EQ(s.LoadData("/nonexistent/insultdata.dat", "insultdata.dat"),
             DataLoadOutcome::Result::notOpened);
   ASSERT_EQ(s.LoadMessages().size(), 1u);
-  EXPECT_EQ(s.LoadMessages()[0].find("The following error occurred whilst trying to open "
-                                     "insultdata.dat:"),
+  EXPECT_EQ(s.LoadMessages()[0].fileName, "/nonexistent/insultdata.dat");
+  EXPECT_EQ(s.LoadMessages()[0].text.find("The following error occurred whilst trying to open "
+                                          "insultdata.dat:"),
             0u);
   EXPECT_EQ(s.ShowStyle(), text);
   EXPECT_EQ(s.CurrentLink(), "#shakespearean/9/2");

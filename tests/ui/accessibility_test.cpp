@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/texts.h"
 #include "real_input.h"
 #include "scornsmith/build_config.h"
 #include "screen_probe.h"
@@ -201,7 +202,7 @@ TEST_F(AccessibilityTest, EveryControlHasItsRoleAndNameInTheTree) {
     SCOPED_TRACE("the arrows' value");
     ExpectArrowsValue(w, Panel());
   }
-  AboutDialog box("Scornsmith", "v3.01", MainDialog::Description(), ProgramImage(kProgramIcon), &w);
+  AboutDialog box("Scornsmith", "v3.01", AboutDescription(), ProgramImage(kProgramIcon), &w);
   box.Show();
   box.OnInitDialog();
   ASSERT_TRUE(PumpUntil([&] { return box.IsShownOnScreen(); }));

@@ -10,7 +10,10 @@
 #include <wx/tooltip.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "app/texts.h"
 #include "real_input.h"
 #include "screen_probe.h"
 #include "ui/controls/images.h"
@@ -325,8 +328,8 @@ TEST_F(MainDialogTest, AboutOpensFromTheButtonAndFromTheWindowMenu) {
   wxCommandEvent chosen(wxEVT_MENU, MainDialog::kAboutCommand);
   w.ProcessWindowEvent(chosen);
   EXPECT_EQ(aboutOpened, 2);
-  EXPECT_EQ(MainDialog::Description().find("Scornsmith is a silly little program"), 0u);
-  EXPECT_NE(MainDialog::Description().find(".\r\n\r\nBe sure to check "), std::string::npos);
+  EXPECT_EQ(AboutDescription().find("Scornsmith is a silly little program"), 0u);
+  EXPECT_NE(AboutDescription().find(".\r\n\r\nBe sure to check "), std::string::npos);
 }
 
 TEST_F(MainDialogTest, RightClickOffersAboutExceptInTheTextBoxes) {
@@ -372,27 +375,55 @@ TEST_F(MainDialogTest, RightClickOffersAboutExceptInTheTextBoxes) {
   }
 }
 
-// Answers the About box's modal run, noting the window it was opened over.
+// Answers the About box's modal run, noting the window it was opened over and the lines it shows
+// (UTF-8): its caption, its name-and-version line, its copyright line, then its text.
 class ExpectAboutBox : public wxExpectModalBase<AboutDialog, ExpectAboutBox> {
  public:
-  explicit ExpectAboutBox(wxWindow** parent) : parent(parent) {}
+  ExpectAboutBox(wxWindow** parent, std::string* shown) : parent(parent), shown(shown) {}
 
  protected:
   int OnInvoked(AboutDialog* box) const override {
     *parent = box->GetParent();
+    box->OnInitDialog();
+    const AboutDialog::AboutControls& c = box->Controls();
+    *shown = std::string(box->GetTitle().ToUTF8()) + "\n" +
+             std::string(c.nameAndVersion->GetLabelText().ToUTF8()) + "\n" +
+             std::string(c.copyright->GetLabelText().ToUTF8()) + "\n" +
+             std::string(c.text->GetValue().ToUTF8());
     return wxID_OK;
   }
 
  private:
   wxWindow** parent;
+  std::string* shown;
 };
 
+// The box shows the command line's copyright and licence lines; what it shows is kept in the
+// build folder, where the page's test compares the page's About box with it.
 TEST_F(MainDialogTest, TheProgramsAboutOpenerRunsTheAboutBoxOverTheWindow) {
   WriteDataFile();
   MainDialog& w = Open();
   wxWindow* parent = nullptr;
-  wxTEST_DIALOG(OpenAboutBox(w), ExpectAboutBox(&parent));
+  std::string shown;
+  wxTEST_DIALOG(OpenAboutBox(w), ExpectAboutBox(&parent, &shown));
   EXPECT_EQ(parent, &w);
+  std::istringstream version(VersionLines("scornsmith"));
+  std::string nameLine, copyright, licence;
+  std::getline(version, nameLine);
+  std::getline(version, copyright);
+  std::getline(version, licence);
+  std::istringstream lines(shown);
+  std::string title, name, shownCopyright;
+  std::getline(lines, title);
+  std::getline(lines, name);
+  std::getline(lines, shownCopyright);
+  EXPECT_EQ(title, "About " + name);
+  EXPECT_EQ(name, "Scornsmith v" + nameLine.substr(nameLine.find(' ') + 1));
+  EXPECT_EQ(shownCopyright, copyright);
+  EXPECT_NE(shown.find("\n\n" + licence + " "), std::string::npos) << shown;
+  std::ofstream(std::filesystem::path(SCORNSMITH_TEST_BINARY_DIR) / "about-box.txt",
+                std::ios::binary)
+      << shown;
 }
 
 TEST_F(MainDialogTest, KeyboardMnemonicsPressTheirButtons) {

@@ -227,26 +227,6 @@ TEST_F(OptionsPanelTest, CountFieldRefusesTypedNonDigitsButTakesAPaste) {
   EXPECT_EQ(platform.messages, std::vector<std::string>{"Please enter an integer."});
 }
 
-TEST_F(OptionsPanelTest, ParseCountTextAcceptsOneSignedSixteenBitNumber) {
-  struct Case {
-    const char* text;
-    bool ok;
-    int value;
-  };
-  const Case cases[] = {
-      {"12", true, 12},         {" \t7 \t", true, 7},   {"+3", true, 3},     {"-4", true, -4},
-      {"-32768", true, -32768}, {"32767", true, 32767}, {"", false, 0},      {"  ", false, 0},
-      {"32768", false, 0},      {"-32769", false, 0},   {"1 2", false, 0},   {"12a", false, 0},
-      {"+-1", false, 0},        {"--1", false, 0},      {"1,000", false, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::int16_t value = 99;
-    EXPECT_EQ(ParseCountText(c.text, value), c.ok);
-    EXPECT_EQ(value, c.ok ? c.value : 99);
-  }
-}
-
 TEST_F(OptionsPanelTest, AlwaysOnTopFromASavedOneTakesTwoClicks) {
   WriteProfile("ontop=1\n");
   MainDialog& w = Open();

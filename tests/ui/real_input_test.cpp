@@ -15,6 +15,7 @@
 #include <map>
 #include <vector>
 
+#include "app/texts.h"
 #include "screen_probe.h"
 #include "ui/controls/images.h"
 #include "ui/layout/layout.h"
@@ -347,7 +348,7 @@ TEST_F(RealInputTest, TabWalksTheCreationOrderFoldedUnfoldedAndAfterATabSwitch) 
 
 TEST_F(RealInputTest, TheAboutTextIsATabStopAndScrollsByKeyboardToItsEnd) {
   MainDialog& w = OpenForInput();
-  AboutDialog box("Scornsmith", "v3.01", MainDialog::Description(), wxBitmapBundle(), &w);
+  AboutDialog box("Scornsmith", "v3.01", AboutDescription(), wxBitmapBundle(), &w);
   box.Show();
   box.OnInitDialog();
   box.Raise();

@@ -15,6 +15,7 @@ SITE = os.environ["SCORNSMITH_SITE"]
 CLI = os.environ["SCORNSMITH_CLI"]
 SINGLE_FILE = os.environ["SCORNSMITH_SINGLE_FILE"]
 SCREENSHOTS = os.environ.get("SCORNSMITH_SCREENSHOTS")
+WINDOW_ABOUT = os.environ["SCORNSMITH_WINDOW_ABOUT"]
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
 
 WARNING_START = "Whilst Scornsmith draws the line at downright obscenity and racial slurs, \n"
@@ -353,17 +354,23 @@ class PageTest(unittest.TestCase):
         self.assertEqual(tab.evaluate("document.getElementById('mail').href"),
                          "mailto:feedback@scornsmith.example?subject=Feedback:%20Scornsmith%20v3.01")
 
-    def test_the_about_box_gives_the_command_lines_copyright_and_licence(self):
+    def test_the_about_box_gives_the_command_lines_and_the_windows_lines(self):
         name, copyright, licence = cli_text("--version").splitlines()
         tab = self.open()
         tab.click("#about")
         self.assertTrue(tab.wait_for("document.getElementById('about-box').open"))
-        self.assertEqual(tab.evaluate("document.getElementById('about-copyright').textContent"),
-                         copyright)
-        paragraphs = tab.evaluate("document.getElementById('about-text').value").split("\n\n")
-        self.assertTrue(any(p.startswith(licence + " ") for p in paragraphs), paragraphs)
-        self.assertEqual(tab.evaluate("document.getElementById('about-name').textContent"),
-                         name.replace("scornsmith-cli ", "Scornsmith v"))
+        shown = [tab.evaluate("document.getElementById('about-title').textContent"),
+                 tab.evaluate("document.getElementById('about-name').textContent"),
+                 tab.evaluate("document.getElementById('about-copyright').textContent"),
+                 tab.evaluate("document.getElementById('about-text').value")]
+        self.assertEqual(shown[1], name.replace("scornsmith-cli ", "Scornsmith v"))
+        self.assertEqual(shown[2], copyright)
+        self.assertIn("\n\n" + licence + " ", shown[3])
+        # What the window's About box showed in its own test: the same lines, line for line.
+        if not os.path.exists(WINDOW_ABOUT):
+            self.skipTest(f"{WINDOW_ABOUT} is written by the window tests, which have not run")
+        with open(WINDOW_ABOUT, encoding="utf-8") as window:
+            self.assertEqual("\n".join(shown), window.read())
 
     def test_the_site_opened_from_disk_names_the_page_that_works_there(self):
         """A browser runs no module script of a page from disk: the site's page says so, and

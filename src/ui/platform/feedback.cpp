@@ -1,13 +1,10 @@
-// The About box's feedback: ShellOpen, the mailto: link, and the mail through the platform.
+// The About box's feedback: ShellOpen, and the mail through a mailto: link or the platform.
 #include "ui/platform/feedback.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string_view>
 #include <vector>
 
-#include "data/code_page.h"
-#include "scornsmith/build_config.h"
+#include "app/texts.h"
 #include "ui/platform/platform.h"
 
 namespace scornsmith {
@@ -21,26 +18,6 @@ std::size_t CountOccurrences(const std::string& text, const std::string& find) {
     ++count;
   }
   return count;
-}
-
-// A header value of a mailto: link: every byte of its UTF-8 but the unreserved characters and
-// those a header value may hold as they are (!$'()*+,;:@) is percent-encoded.
-std::string PercentEncoded(const std::string& text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (const char c : Cp1252ToUtf8(text)) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool plain = (byte < 0x80 && std::isalnum(byte) != 0) ||
-                       std::string_view("-._~!$'()*+,;:@").find(c) != std::string_view::npos;
-    if (plain) {
-      encoded += c;
-    } else {
-      encoded += '%';
-      encoded += kHex[byte >> 4];
-      encoded += kHex[byte & 0xF];
-    }
-  }
-  return encoded;
 }
 
 }  // namespace
@@ -79,10 +56,6 @@ bool ShellOpen(const std::string& target, bool rewriteSpaces) {
   return CurrentPlatform().OpenWithDefaultHandler(copy);
 }
 
-std::string MailtoLink(const std::string& address, const std::string& subject) {
-  return "mailto:" + PercentEncoded(address) + "?subject=" + PercentEncoded(subject);
-}
-
 bool SendMailViaMapi(const std::string& recipient, char* subject, const char* body,
                      bool interactive, wxWindow* parent) {
   WaitCursor wait;
@@ -96,13 +69,14 @@ bool SendMailViaMapi(const std::string& recipient, char* subject, const char* bo
 }
 
 bool MailFeedback(const std::string& name, const std::string& version, wxWindow* parent) {
-  const std::string subject = "Feedback: " + name + " " + version;
+  const std::string subject = FeedbackSubject(name, version);
+  const std::string address = FeedbackAddress();
   // Encoded, the link holds no blank for ShellOpen to rewrite; it is asked to all the same.
-  if (ShellOpen(MailtoLink(build::kFeedbackAddress, subject), true)) return true;
+  if (ShellOpen(MailtoLink(address, subject), true)) return true;
   // The mail library's message record takes writable text; the subject keeps its blanks here.
   std::vector<char> subjectBuffer(subject.begin(), subject.end());
   subjectBuffer.push_back('\0');
-  if (SendMailViaMapi(build::kFeedbackAddress, subjectBuffer.data(), nullptr, true, parent)) {
+  if (SendMailViaMapi(address, subjectBuffer.data(), nullptr, true, parent)) {
     return true;
   }
   CurrentPlatform().ShowMessage(parent, kMailFailedMessage);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/texts.h"
+
 class wxWindow;
 
 namespace scornsmith {
@@ -35,13 +37,9 @@ bool ShellOpen(const std::string& target, bool rewriteSpaces);
 bool SendMailViaMapi(const std::string& recipient, char* subject, const char* body,
                      bool interactive, wxWindow* parent = nullptr);
 
-// The mailto: link of a new mail to address with subject, both in the program's code page: each
-// percent-encoded in UTF-8 wherever a mailto: link may not hold a character as it is (a blank,
-// '&', '?', '#', '%', a letter beyond ASCII, ...).
-std::string MailtoLink(const std::string& address, const std::string& subject);
-
-// Feedback mail about the program: a mailto: link first, the mail composer if no handler took
-// it. When both fail the user is told and the result is false.
+// Feedback mail about the program (name and version in its subject) to the feedback address:
+// the session layer's mailto: link (MailtoLink) first, the mail composer if no handler took it.
+// When both fail the user is told and the result is false.
 bool MailFeedback(const std::string& name, const std::string& version, wxWindow* parent = nullptr);
 
 }  // namespace scornsmith

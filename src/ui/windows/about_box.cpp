@@ -1,7 +1,7 @@
 // Opening the About box over the main window with the program's own name, version and icon.
 #include "ui/windows/about_box.h"
 
-#include "scornsmith/build_config.h"
+#include "app/texts.h"
 #include "ui/controls/images.h"
 #include "ui/windows/about_dialog.h"
 #include "ui/windows/main_dialog.h"
@@ -9,8 +9,8 @@
 namespace scornsmith {
 
 void OpenAboutBox(MainDialog& parent) {
-  ShowAbout("Scornsmith", std::string("v") + build::kVersion, MainDialog::Description(),
-            ProgramImage(kProgramIcon), &parent);
+  ShowAbout(kProgramTitle, ProgramVersion(), AboutDescription(), ProgramImage(kProgramIcon),
+            &parent);
 }
 
 }  // namespace scornsmith

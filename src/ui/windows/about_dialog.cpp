@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/texts.h"
 #include "data/code_page.h"
 #include "data/data_file_location.h"
 #include "scornsmith/build_config.h"
@@ -71,17 +72,10 @@ std::string DocumentationFailure(const DocumentationCandidates& candidates) {
 
 }  // namespace
 
-const std::string noticeText =
-    std::string("\r\n\r\n") + build::kLicense +
-    " Its authors answer for no damage it may cause, wounded pride included.\r\n"
-    "\r\n"
-    "The insults are meant in fun. Their words come from the data file insultdata.dat, which "
-    "you can replace with word lists of your own; the documentation tells how.";
-
 AboutDialog::AboutDialog(const std::string& name, const std::string& version,
                          const std::string& description, const wxBitmapBundle& icon,
                          wxWindow* parent)
-    : icon(icon), text(description + noticeText), name(name), version(version) {
+    : icon(icon), text(description + AboutNotice()), name(name), version(version) {
   // A modal frame with caption and window menu; the caption is set when the box opens.
   Create(parent, wxID_ANY, "About", wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU);
   SetClientSize(layout::ToPixels(*this, layout::kAboutBox));
@@ -94,8 +88,8 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
   c.nameAndVersion =
       new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, centred);
   layout::Place(*c.nameAndVersion, layout::kNameAndVersion, Fit::textCentred);
-  c.copyright = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(build::kCopyright),
-                                 wxDefaultPosition, wxDefaultSize, centred);
+  c.copyright = new wxStaticText(this, wxID_ANY, ToWx(CopyrightLine()), wxDefaultPosition,
+                                 wxDefaultSize, centred);
   layout::Place(*c.copyright, layout::kCopyrightLine, Fit::textCentred);
   c.text = new ReadOnlyText(this);
   layout::Place(*c.text, layout::kDescription, Fit::asBoxed);

@@ -15,9 +15,6 @@ class wxTextCtrl;
 
 namespace scornsmith {
 
-// Follows the description given to ShowAbout in the box's text: a blank line, then the terms.
-extern const std::string noticeText;
-
 // The first line of the message when none of the documentation files is in the current
 // directory; the message then names the files and the directory.
 inline constexpr char kNoDocumentationMessage[] = "Unable to find documentation file";
@@ -36,7 +33,8 @@ class AboutDialog : public wxDialog {
     wxButton* readDocumentation = nullptr;
   };
 
-  // Texts are in the program's code page; an empty icon leaves the icon control empty.
+  // Texts are in the program's code page; the box's text is the description followed by the
+  // session layer's notice (AboutNotice). An empty icon leaves the icon control empty.
   AboutDialog(const std::string& name, const std::string& version, const std::string& description,
               const wxBitmapBundle& icon, wxWindow* parent);
 

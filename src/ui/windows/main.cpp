@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "scornsmith/build_config.h"
+#include "app/texts.h"
 #include "system/standard_streams.h"
 #include "ui/windows/main_app.h"
 
@@ -37,9 +37,7 @@ std::optional<int> EarlyExit(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "-h" || arg == "--help") return Printed(kUsage);
     if (arg == "--version") {
-      return Printed(("scornsmith " + std::string(scornsmith::build::kVersion) + "\n" +
-                      scornsmith::build::kCopyright + "\n" + scornsmith::build::kLicense + "\n")
-                         .c_str());
+      return Printed(scornsmith::VersionLines("scornsmith").c_str());
     }
     if (arg == "--verbose" || arg.starts_with("--display=")) continue;
     if (arg == "--display") {

@@ -10,16 +10,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <exception>
 #include <string>
 
+#include "app/texts.h"
 #include "data/data_file_location.h"
-#include "data/exceptions.h"
-#include "data/load_error.h"
-#include "engine/combination_label.h"
-#include "engine/load_message.h"
-#include "scornsmith/build_config.h"
-#include "settings/profile_keys.h"
 #include "settings/profile_settings.h"
 #include "ui/controls/images.h"
 #include "ui/controls/read_only_text.h"
@@ -37,8 +31,6 @@ namespace {
 using layout::Fit;
 
 constexpr char kAboutItemText[] = "&About Scornsmith...";
-constexpr char kMoreText[] = "Mor&e >>";
-constexpr char kLessText[] = "L&ess <<";
 
 constexpr char kPanelFailedMessage[] =
     "Error!  Unable to initialise the child dialog\n\nPlease try running Scornsmith again.\n"
@@ -54,22 +46,12 @@ wxButton* MakeButton(wxWindow* parent, const char* text, layout::Box box) {
 }  // namespace
 
 MainDialog::MainDialog(ProfileSettings& settings, wxWindow* parent)
-    : options(this, settings), settings(settings), icon(ProgramIcon()) {
+    : session(settings, TextForm::stored), options(this, session), icon(ProgramIcon()) {
   SetParent(parent);
   options.SetChangeHandler([this](const OptionField& changed) { OnOptionChanged(changed); });
 }
 
 MainDialog::~MainDialog() = default;
-
-std::string MainDialog::Description() {
-  return std::string(
-             "Scornsmith is a silly little program that generates insults for you in either an "
-             "Arabian, a Shakespearean or a modern style. It then copies them into the clipboard "
-             "so that you can paste them wherever you deem appropriate.\r\n\r\n"
-             "Be sure to check ") +
-         build::kProgramPageAddress +
-         " for the latest version of both the program and the data file";
-}
 
 bool MainDialog::CreateWindow() {
   // A modal frame with caption, window menu and minimise box; not resizable.
@@ -121,7 +103,7 @@ bool MainDialog::OnInitDialog() {
     Bind(wxEVT_CONTEXT_MENU, &MainDialog::OnContextMenu, this);
   }
   SetIcons(icon);
-  engine.Seed(static_cast<std::uint32_t>(time(nullptr)));
+  session.Seed(static_cast<std::uint32_t>(time(nullptr)));
 
   InsertTab(kArabianStyle);
   InsertTab(kShakespeareanStyle);
@@ -137,10 +119,9 @@ bool MainDialog::OnInitDialog() {
   LoadData();
   RefreshModernTab();
 
-  std::int32_t tab = settings.ReadInt(kSettingsSection, kTabKey.name, kTabKey.defaultValue);
-  if (tab < 0 || tab >= static_cast<std::int32_t>(StyleTabs()->GetPageCount())) tab = 0;
+  session.SelectStartStyle();
   changingTabs = true;
-  StyleTabs()->ChangeSelection(static_cast<std::size_t>(tab));
+  StyleTabs()->ChangeSelection(static_cast<std::size_t>(session.Selected()));
   changingTabs = false;
 
   BuildShownPage();
@@ -208,24 +189,11 @@ void MainDialog::AddPageTooltips(const StylePage& page) {
 }
 
 void MainDialog::LoadData() {
-  using Result = DataLoadOutcome::Result;
-  DataLoadOutcome outcome;
-  try {
-    engine.LoadData(LocateDataFile(""), nullptr);
-    outcome = engine.LoadOutcome();
-  } catch (const std::exception& e) {
-    // The engine keeps its styles working whatever the file did; this only names the failure.
-    outcome = {Result::brokenOff, LoadError::FromFailure(e, {})};
+  session.LoadData(LocateDataFile(""), kDefaultDataFileName);
+  // A message names the file by its path, as the system gave it.
+  for (const Session::Message& message : session.LoadMessages()) {
+    CurrentPlatform().ShowMessage(this, message.text, message.fileName);
   }
-  if (outcome.result == Result::notOpened && outcome.error.kind == LoadError::Kind::outOfMemory) {
-    // The store could not set up its reading: that is said first, in its own words, and the
-    // file-error record it left untouched then names no cause.
-    CurrentPlatform().ShowMessage(this, outcome.error.Message());
-    outcome.error = LoadError::FromRecord(FileException(FileException::none, -1, ""));
-  }
-  const std::string message = DataLoadMessage(outcome);
-  // The text names the file by its path, as the system gave it.
-  if (!message.empty()) CurrentPlatform().ShowMessage(this, message, outcome.error.path);
 }
 
 const MainDialog::StylePage& MainDialog::Page() const {
@@ -241,36 +209,33 @@ void MainDialog::ShowPicture(StyleIndex style) {
   const wxRect box = layout::ToPixels(*this, layout::kPicture);
   const wxSize size = stylePictures[style].GetPreferredLogicalSizeFor(picture);
   picture->SetSize(wxRect(box.GetPosition() + (box.GetSize() - size) / 2, size));
-  SetAccessibleName(*picture,
-                    wxString::Format("Picture of the %s style", kStyles[style].keys.name));
+  SetAccessibleName(*picture, ToWx(PictureDescription(style)));
 }
 
 void MainDialog::ShowStyle() {
   const int position = StyleTabs()->GetSelection();
   const StyleIndex style = position == 1 ? 1 : position == 2 ? 2 : 0;
   ShowPicture(style);
-  engine.SetStyle(style);
-  Page().label->SetLabel(ToWx(FormatCombinationLabel(engine.CombinationCount())));
-  if (engine.HistorySize() != 0) {
-    shownText = engine.CurrentText();
-    ShowText(false);
-  } else {
-    ShowText(true);
-  }
+  session.Select(style);
+  Page().label->SetLabel(ToWx(session.CombinationLabel()));
+  // The options as the panel shows them first: a style with no text yet makes one.
+  options.UpdateData(true);
+  session.ShowStyle();
+  DisplayText();
 }
 
 void MainDialog::ShowText(bool generate) {
   options.UpdateData(true);
-  const Options& values = options.Values();
-  if (generate) {
-    shownText =
-        engine.Generate(static_cast<std::int16_t>(values.insultCount), values.capitalise == 1);
-  }
+  if (generate) session.Generate();
+  DisplayText();
+}
+
+void MainDialog::DisplayText() {
   wxTextCtrl* box = OutputBox();
-  ShowInTextBox(*box, shownText);
+  ShowInTextBox(*box, session.ShownText());
   box->SetInsertionPoint(0);
-  if (values.insultCount > 6) {
-    ScrollToLastLines(*box, 6);
+  if (session.ShowsLastLines()) {
+    ScrollToLastLines(*box, Session::kShownLines);
   } else {
     box->ShowPosition(0);
   }
@@ -278,12 +243,11 @@ void MainDialog::ShowText(bool generate) {
 }
 
 void MainDialog::UpdateHistoryButtons() {
-  const int state = engine.HistoryState();
   wxWindow* back = Page().back;
   wxWindow* forward = Page().forward;
   wxWindow* focus = FindFocus();
-  back->Enable((state & GenerationHistory::kCannotGoBack) == 0);
-  forward->Enable((state & GenerationHistory::kCannotGoForward) == 0);
+  back->Enable(session.CanGoBack());
+  forward->Enable(session.CanGoForward());
   // A history button greyed out under the focus hands it to the other one: GTK would leave the
   // focus nowhere, and the next Tab would start again at the first control.
   if ((focus == back || focus == forward) && !focus->IsEnabled()) {
@@ -293,16 +257,16 @@ void MainDialog::UpdateHistoryButtons() {
 }
 
 void MainDialog::OnBack() {
-  shownText = engine.Back();
+  session.Back();
   ShowText(false);
 }
 
 void MainDialog::OnForward() {
-  shownText = engine.Forward();
+  session.Forward();
   ShowText(false);
 }
 
-void MainDialog::OnCopy() { CurrentPlatform().SetClipboardText(shownText); }
+void MainDialog::OnCopy() { CurrentPlatform().SetClipboardText(session.ShownText()); }
 
 void MainDialog::OnMoreOrLess() {
   const wxSize client = GetClientSize();
@@ -347,10 +311,10 @@ void MainDialog::OnOptionChanged(const OptionField& changed) {
 void MainDialog::RefreshModernTab() {
   wxNotebook* tabs = StyleTabs();
   const std::size_t count = tabs->GetPageCount();
-  const std::int32_t level = options.Values().offenceLevel;
-  if (AllowsModern(level) && count < 3) {
+  const bool offered = session.Offers(kModernStyle);
+  if (offered && count < 3) {
     InsertTab(kModernStyle);
-  } else if (level == 0 && count == 3) {
+  } else if (!offered && count == 3) {
     // A tab control left without a selection falls back to the first tab; GTK moves the
     // selection by itself, so whether the removed tab was the selected one is asked first.
     const bool wasSelected = tabs->GetSelection() == 2;

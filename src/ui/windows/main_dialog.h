@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/insult_engine.h"
+#include "app/session.h"
 #include "ui/controls/tooltip_table.h"
 #include "ui/windows/options_panel.h"
 
@@ -78,20 +78,20 @@ class MainDialog : public wxDialog {
   const StylePage& Page() const;
   wxTextCtrl* OutputBox() const { return Page().output; }
   OptionsPanel& Panel() { return options; }
-  InsultEngine& Engine() { return engine; }
-  const std::string& ShownText() const { return shownText; }
+  const InsultEngine& Engine() const { return session.Engine(); }
+  const std::string& ShownText() const { return session.ShownText(); }
   const TooltipTable& Tooltips() const { return toolTips; }
   // The picture number now shown for the selected style.
   int ShownPicture() const { return shownPicture; }
-
-  // The About box's description of the program.
-  static std::string Description();
 
  private:
   bool OnInitDialog();
   void CreateControls();
   void ShowStyle();
+  // Exchanges the panel's options, makes a new text when generate is true, and shows it.
   void ShowText(bool generate);
+  // Shows the session's text with the history buttons, scrolled as the session says.
+  void DisplayText();
   void ShowPicture(StyleIndex style);
   void UpdateHistoryButtons();
   void LoadData();
@@ -109,14 +109,12 @@ class MainDialog : public wxDialog {
   void OnContextMenu(wxContextMenuEvent& event);
   void OnCharHook(wxKeyEvent& event);
 
-  InsultEngine engine;
+  Session session;
   OptionsPanel options;
-  ProfileSettings& settings;
   WindowControls controls;
   // By tab position, which is the style; the Modern page exists while its tab does.
   std::array<StylePage, kStyleCount> pages;
   TooltipTable toolTips;
-  std::string shownText;
   wxIconBundle icon;
   std::array<wxBitmapBundle, kStyleCount> stylePictures;
   int shownPicture = 0;

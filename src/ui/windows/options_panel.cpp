@@ -10,14 +10,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <charconv>
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "data/placeholder.h"
-#include "engine/style.h"
-#include "settings/profile_keys.h"
-#include "settings/profile_settings.h"
+#include "app/texts.h"
 #include "ui/controls/wx_text.h"
 #include "ui/layout/layout.h"
 #include "ui/platform/accessibility.h"
@@ -31,28 +28,8 @@ namespace {
 using layout::Fit;
 
 constexpr const OptionField& kCount = FieldOf(&Options::insultCount);
-constexpr const OptionField& kTooltips = FieldOf(&Options::tooltipsOn);
-
-constexpr char kNotAnInteger[] = "Please enter an integer.";
-constexpr char kRangeTemplate[] = "Please enter an integer between %1 and %2.";
-
-constexpr char kLevelWarning[] =
-    "Whilst Scornsmith draws the line at downright obscenity and racial slurs, \n"
-    "some of the content is certainly not Politically Correct. \n"
-    "You have elected to enable features of Scornsmith that some people \n"
-    "have been offended by, namely the modern style of insult.\n"
-    "If you find this option upsets you then you can easily turn it off again, \n"
-    "or stop using the program entirely.  You have been warned.";
-
-constexpr const char* kLevels[] = {"Lets not get too offensive, Ok?",
-                                   "I'm not easily offended - go for it!"};
 
 constexpr char kCountTip[] = "Number of insults to generate each time";
-
-std::string RangeMessage(long minimum, long maximum) {
-  return FillPlaceholder(FillPlaceholder(kRangeTemplate, "%1", std::to_string(minimum)), "%2",
-                         std::to_string(maximum));
-}
 
 // Lets only digits and editing keys through, as a digits-only edit does; pasting still works.
 // Shift alone makes a character like any other (a capital, "+"), so only Ctrl and Alt exempt a
@@ -80,30 +57,72 @@ wxCheckBox* MakeCheckBox(wxWindow* parent, const char* text, layout::Box box, wx
   return check;
 }
 
+// Shows one option of the session in a check box or a list, and hands the control's state back.
+class OptionValidator final : public wxValidator {
+ public:
+  OptionValidator(Session& session, std::int32_t Options::*member)
+      : session(session), member(member) {}
+  OptionValidator(const OptionValidator& other)
+      : wxValidator(other), session(other.session), member(other.member) {}
+  OptionValidator& operator=(const OptionValidator&) = delete;
+
+  wxObject* Clone() const override { return new OptionValidator(*this); }
+  bool Validate(wxWindow*) override { return true; }
+  bool TransferToWindow() override {
+    const std::int32_t value = session.Values().*member;
+    if (auto* check = dynamic_cast<wxCheckBox*>(GetWindow())) check->SetValue(value != 0);
+    if (auto* list = dynamic_cast<wxChoice*>(GetWindow())) list->SetSelection(value);
+    return true;
+  }
+  bool TransferFromWindow() override {
+    if (auto* check = dynamic_cast<wxCheckBox*>(GetWindow())) {
+      session.TakeOption(member, check->GetValue() ? 1 : 0);
+    }
+    if (auto* list = dynamic_cast<wxChoice*>(GetWindow())) {
+      session.TakeOption(member, list->GetSelection());
+    }
+    return true;
+  }
+
+ private:
+  Session& session;
+  std::int32_t Options::*member;
+};
+
+// The count field: it shows the session's count, and the session reads its text back; a text
+// the session refuses stops the exchange, after refuse has told the user why.
+class CountValidator final : public wxValidator {
+ public:
+  using Refuse = std::function<void(const std::string& message)>;
+  CountValidator(Session& session, Refuse refuse) : session(session), refuse(std::move(refuse)) {}
+  CountValidator(const CountValidator& other)
+      : wxValidator(other), session(other.session), refuse(other.refuse) {}
+  CountValidator& operator=(const CountValidator&) = delete;
+
+  wxObject* Clone() const override { return new CountValidator(*this); }
+  bool Validate(wxWindow*) override { return true; }
+  bool TransferToWindow() override {
+    Field().ChangeValue(wxString::Format("%d", static_cast<int>(session.Values().insultCount)));
+    return true;
+  }
+  bool TransferFromWindow() override {
+    const std::string message = session.ExchangeCount(FromWx(Field().GetValue()));
+    if (message.empty()) return true;
+    refuse(message);
+    return false;
+  }
+
+ private:
+  wxTextCtrl& Field() const { return *static_cast<wxTextCtrl*>(GetWindow()); }
+
+  Session& session;
+  Refuse refuse;
+};
+
 }  // namespace
 
-bool ParseCountText(const std::string& text, std::int16_t& value) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
-  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  if (begin < end && text[begin] == '+') {
-    ++begin;
-    if (begin < end && text[begin] == '-') return false;
-  }
-  if (begin == end) return false;
-  long number = 0;
-  const char* first = text.data() + begin;
-  const char* last = text.data() + end;
-  auto [stop, error] = std::from_chars(first, last, number);
-  if (error != std::errc() || stop != last) return false;
-  if (number < INT16_MIN || number > INT16_MAX) return false;
-  value = static_cast<std::int16_t>(number);
-  return true;
-}
-
-OptionsPanel::OptionsPanel(MainDialog* mainWindow, ProfileSettings& settings)
-    : mainWindow(mainWindow), settings(settings) {}
+OptionsPanel::OptionsPanel(MainDialog* mainWindow, Session& session)
+    : mainWindow(mainWindow), session(session) {}
 
 bool OptionsPanel::Create() {
   if (!wxPanel::Create(mainWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -154,7 +173,7 @@ void OptionsPanel::BuildControlsNow() {
   c.capitalise = MakeCheckBox(box, "Capitalize initial word", layout::kCapitaliseBox, origin);
   c.alwaysOnTop = MakeCheckBox(box, "Always on top", layout::kAlwaysOnTopBox, origin);
   wxArrayString levels;
-  for (const char* level : kLevels) levels.Add(wxString::FromUTF8(level));
+  for (const char* level : kLevelNames) levels.Add(ToWx(level));
   c.levelList = new wxChoice(box, wxID_ANY, wxDefaultPosition, wxDefaultSize, levels);
   layout::Place(*c.levelList, layout::kLevelList, Fit::closedList, origin);
   c.levelLabel = MakeLabel(box, "Insult level", layout::kLevelLabel, origin);
@@ -170,6 +189,14 @@ void OptionsPanel::BuildControlsNow() {
   c.countField->Bind(wxEVT_TEXT, Routed<wxCommandEvent>(&OptionsPanel::OnOptionChanged));
   c.toolTips->Bind(wxEVT_CHECKBOX, Routed<wxCommandEvent>(&OptionsPanel::OnToolTipsToggled));
 
+  // Each control shows its option of the session, and hands it back, through its validator.
+  c.countField->SetValidator(
+      CountValidator(session, [this](const std::string& message) { FailAtCount(message); }));
+  c.capitalise->SetValidator(OptionValidator(session, &Options::capitalise));
+  c.alwaysOnTop->SetValidator(OptionValidator(session, &Options::alwaysOnTop));
+  c.levelList->SetValidator(OptionValidator(session, &Options::offenceLevel));
+  c.toolTips->SetValidator(OptionValidator(session, &Options::tooltipsOn));
+
   built = true;
   DescribeForScreenReaders();
   DoDataExchange(false);
@@ -180,7 +207,7 @@ void OptionsPanel::BuildControlsNow() {
   toolTips.Add(c.levelList, "Offensiveness level (see docs)");
   toolTips.Add(c.setDefaultTab, "Set the current tab to be the default");
   toolTips.Add(c.toolTips, "Turn ToolTips on and off");
-  toolTips.Activate(values.tooltipsOn != 0);
+  toolTips.Activate(session.Values().tooltipsOn != 0);
   exchanging = wasExchanging;
 }
 
@@ -208,8 +235,7 @@ void OptionsPanel::DescribeForScreenReaders() {
 bool OptionsPanel::OnInitDialog() {
   initialising = true;
   // What lies outside its range is shown in range, and so written at the next save.
-  stored = ReadStoredOptions(settings);
-  values = InRange(stored);
+  session.ReadOptions();
   UpdateData(false);
   initialising = false;
   return true;
@@ -233,50 +259,20 @@ void OptionsPanel::FailAtCount(const std::string& message) {
   field->SelectAll();
 }
 
-bool OptionsPanel::ExchangeCount(bool saveAndValidate) {
-  const wxString shown = wxString::Format("%d", static_cast<int>(values.insultCount));
-  if (!saveAndValidate) {
-    if (built) controls.countField->ChangeValue(shown);
-    return true;
-  }
-  // Controls not made yet would show the options as they are: the count is checked all the
-  // same, for a count read from the profile may lie outside its range.
-  std::int16_t value = 0;
-  if (!ParseCountText(FromWx(built ? controls.countField->GetValue() : shown), value)) {
-    FailAtCount(kNotAnInteger);
-    return false;
-  }
-  values.insultCount = value;
-  if (value < kCount.minimum || value > kCount.maximum) {
-    FailAtCount(RangeMessage(kCount.minimum, kCount.maximum));
-    return false;
-  }
-  return true;
-}
-
 bool OptionsPanel::DoDataExchange(bool saveAndValidate) {
-  if (!ExchangeCount(saveAndValidate)) return false;
-  if (!built) return true;
-  struct Check {
-    wxCheckBox* box;
-    std::int32_t Options::*member;
-  };
-  const Check checks[] = {{controls.capitalise, &Options::capitalise},
-                          {controls.alwaysOnTop, &Options::alwaysOnTop},
-                          {controls.toolTips, &Options::tooltipsOn}};
-  for (const Check& check : checks) {
-    if (saveAndValidate) {
-      values.*check.member = check.box->GetValue() ? 1 : 0;
-    } else {
-      check.box->SetValue(values.*check.member != 0);
-    }
+  if (!built) {
+    // Controls not made yet would show the options as they are: the count is checked all the
+    // same, for a count read from the profile may lie outside its range.
+    if (!saveAndValidate) return true;
+    const std::string message = session.ExchangeCount(std::to_string(session.Values().insultCount));
+    if (message.empty()) return true;
+    FailAtCount(message);
+    return false;
   }
-  if (saveAndValidate) {
-    values.offenceLevel = controls.levelList->GetSelection();
-  } else {
-    controls.levelList->SetSelection(values.offenceLevel);
-  }
-  return true;
+  // The controls' validators in the group box's order, the count's first: a count refused
+  // stops the rest.
+  return saveAndValidate ? controls.settings->TransferDataFromWindow()
+                         : controls.settings->TransferDataToWindow();
 }
 
 void OptionsPanel::Changed(std::int32_t Options::*member) {
@@ -286,7 +282,7 @@ void OptionsPanel::Changed(std::int32_t Options::*member) {
 void OptionsPanel::SaveOptions() {
   if (initialising) return;
   UpdateData(true);
-  WriteOptions(settings, values, stored);
+  session.SaveOptions();
 }
 
 void OptionsPanel::OnOptionChanged() {
@@ -302,21 +298,22 @@ void OptionsPanel::OnAlwaysOnTop() {
 void OptionsPanel::OnLevelChanged() {
   if (initialising) return;
   UpdateData(true);
-  if (AllowsModern(values.offenceLevel)) CurrentPlatform().ShowMessage(mainWindow, kLevelWarning);
+  const std::string warning = session.LevelWarning();
+  if (!warning.empty()) CurrentPlatform().ShowMessage(mainWindow, warning);
   Changed(&Options::offenceLevel);
   SaveOptions();
 }
 
 void OptionsPanel::OnSetDefaultTab() {
   if (initialising) return;
-  settings.WriteInt(kSettingsSection, kTabKey.name, mainWindow->StyleTabs()->GetSelection(), 10);
+  session.SaveDefaultTab();
 }
 
 void OptionsPanel::OnToolTipsToggled() {
   UpdateData(true);
   Changed(&Options::tooltipsOn);
-  toolTips.Activate(values.tooltipsOn != 0);
-  if (!initialising) WriteOption(settings, kTooltips, values, stored);
+  toolTips.Activate(session.Values().tooltipsOn != 0);
+  if (!initialising) session.SaveOption(&Options::tooltipsOn);
 }
 
 }  // namespace scornsmith

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/session.h"
 #include "settings/options.h"
 #include "ui/controls/tooltip_table.h"
 #include "ui/controls/up_down_button.h"
@@ -23,7 +24,6 @@ class wxTextCtrl;
 namespace scornsmith {
 
 class MainDialog;
-class ProfileSettings;
 
 class OptionsPanel : public LeavesShortcutsToDialog<wxPanel> {
  public:
@@ -45,7 +45,8 @@ class OptionsPanel : public LeavesShortcutsToDialog<wxPanel> {
     wxCheckBox* toolTips = nullptr;
   };
 
-  OptionsPanel(MainDialog* mainWindow, ProfileSettings& settings);
+  // The options are the session's, which the panel shows and takes back from its controls.
+  OptionsPanel(MainDialog* mainWindow, Session& session);
 
   void SetChangeHandler(ChangeHandler handler) { onChange = std::move(handler); }
 
@@ -62,7 +63,7 @@ class OptionsPanel : public LeavesShortcutsToDialog<wxPanel> {
   bool UpdateData(bool saveAndValidate);
 
   // The options in force, as the controls showed them at the last exchange.
-  const Options& Values() const { return values; }
+  const Options& Values() const { return session.Values(); }
   // These make the controls if they are not made yet.
   const PanelControls& Controls();
   const TooltipTable& Tooltips();
@@ -73,7 +74,6 @@ class OptionsPanel : public LeavesShortcutsToDialog<wxPanel> {
   bool OnInitDialog();
   // Runs the exchange steps in order; false at the first failure.
   bool DoDataExchange(bool saveAndValidate);
-  bool ExchangeCount(bool saveAndValidate);
   void FailAtCount(const std::string& message);
   void SaveOptions();
   void OnOptionChanged();
@@ -87,21 +87,14 @@ class OptionsPanel : public LeavesShortcutsToDialog<wxPanel> {
   std::function<void(Event&)> Routed(void (OptionsPanel::*handler)());
 
   MainDialog* mainWindow;
-  ProfileSettings& settings;
+  Session& session;
   ChangeHandler onChange;
   PanelControls controls;
   TooltipTable toolTips;
-  Options values;
-  // The options as this copy last read or wrote them: only those that differ are written.
-  Options stored;
   bool initialising = true;
   bool exchanging = false;
   bool created = false;
   bool built = false;
 };
-
-// Reads an integer as the count field's exchange does: blanks and tabs around it, one optional
-// sign, decimal digits, within the signed 16-bit range. False for anything else.
-bool ParseCountText(const std::string& text, std::int16_t& value);
 
 }  // namespace scornsmith
