@@ -32,7 +32,7 @@ struct FileErrorCauses {
 // per system.
 int FileErrorCause(long error);
 
-// The system's text for an error code of its own ("Broken pipe"), for the command line's messages.
+// The system's text for an error code of its own ("Broken pipe"), in UTF-8, for messages.
 std::string SystemErrorText(long error);
 
 }  // namespace scornsmith

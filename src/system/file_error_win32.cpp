@@ -1,9 +1,11 @@
 // The causes of the file-error record for Windows system error numbers, and their texts.
 #include <windows.h>
 
+#include <cwctype>
 #include <string>
 
 #include "system/file_error.h"
+#include "system/win32_text.h"
 
 namespace scornsmith {
 
@@ -74,19 +76,16 @@ int FileErrorCause(long error) {
 }
 
 std::string SystemErrorText(long error) {
-  char* text = nullptr;
-  const DWORD length = FormatMessageA(
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  std::string message =
-      length > 0 ? std::string(text, length) : "Windows error " + std::to_string(error);
-  if (text != nullptr) LocalFree(text);
+      nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring words = length > 0 ? std::wstring(text, length) : std::wstring();
+  LocalFree(text);
   // Without the full stop and line break that the system ends its texts with, as strerror gives.
-  while (!message.empty() &&
-         (message.back() == '\n' || message.back() == '\r' || message.back() == '.')) {
-    message.pop_back();
-  }
-  return message;
+  while (!words.empty() && (std::iswspace(words.back()) || words.back() == L'.')) words.pop_back();
+  if (words.empty()) return "system error " + std::to_string(error);
+  return Utf8FromWide(words);
 }
 
 }  // namespace scornsmith

@@ -6,9 +6,10 @@
 // <shlobj.h> after the types it uses.
 #include <shlobj.h>
 
-#include <cwctype>
 #include <string>
 
+#include "system/file_error.h"
+#include "system/win32_text.h"
 #include "system/windows_profile.h"
 
 namespace scornsmith {
@@ -23,16 +24,6 @@ std::wstring FromCodePage(const char* text) {
   MultiByteToWideChar(1252, 0, text, -1, wide.data(), length);
   wide.resize(static_cast<std::size_t>(length - 1));
   return wide;
-}
-
-std::string ToUtf8(const std::wstring& wide) {
-  if (wide.empty()) return {};
-  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length,
-                      nullptr, nullptr);
-  return utf8;
 }
 
 bool IsBareName(const std::wstring& name) {
@@ -70,19 +61,6 @@ bool Refused(const std::wstring& path) {
   return false;
 }
 
-// The system's own words for error, without the line end and full stop that end them.
-std::wstring ErrorText(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring words = length > 0 ? std::wstring(text, length) : std::wstring();
-  LocalFree(text);
-  while (!words.empty() && (std::iswspace(words.back()) || words.back() == L'.')) words.pop_back();
-  if (words.empty()) words = L"system error " + std::to_wstring(error);
-  return words;
-}
-
 ProfileLocation Locate(const char* fileName) {
   const std::wstring name = FromCodePage(fileName);
   if (!IsBareName(name)) return {name, {}};
@@ -95,7 +73,7 @@ ProfileLocation Locate(const char* fileName) {
 
 }  // namespace
 
-std::string WindowsProfilePath(const char* fileName) { return ToUtf8(Locate(fileName).file); }
+std::string WindowsProfilePath(const char* fileName) { return Utf8FromWide(Locate(fileName).file); }
 
 std::uint32_t WindowsProfileGetString(const char* section, const char* key,
                                       const char* defaultValue, char* buffer, std::uint32_t size,
@@ -144,7 +122,7 @@ std::string WindowsProfileReadFailure(const char* fileName) {
 }
 
 std::string WindowsProfileWriteFailure() {
-  return ToUtf8(refusedPath) + ": " + ToUtf8(ErrorText(refusedError));
+  return Utf8FromWide(refusedPath) + ": " + SystemErrorText(static_cast<long>(refusedError));
 }
 
 }  // namespace scornsmith

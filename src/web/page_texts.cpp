@@ -19,6 +19,9 @@ constexpr char kOwnListsHelp[] =
     "page.";
 constexpr char kSaveDataFileText[] = "Save as a data file";
 constexpr char kSaveDataFileTip[] = "The word lists packed as scornsmith-cli pack would";
+constexpr char kPackerUnavailable[] =
+    "Word-list files cannot be packed right now: the page could not load what packs them. Try "
+    "again with the network on.";
 
 }  // namespace
 
@@ -43,6 +46,7 @@ std::vector<std::pair<std::string, std::string>> PageTexts() {
       {"ownListsHelp", kOwnListsHelp},
       {"saveDataFile", kSaveDataFileText},
       {"saveDataFileTip", kSaveDataFileTip},
+      {"packerUnavailable", kPackerUnavailable},
   };
   for (StyleIndex style = 0; style < kStyleCount; ++style) {
     const std::string n = std::to_string(style);

@@ -312,7 +312,7 @@ TEST_F(HostileInputTest, StandardStreamsAsFilesLoseNothing) {
       EXPECT_LT(std::stol(peak.substr(first, last + 1 - first)), limitKiB) << peak;
     };
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       // About 40 MiB for a million one-letter words, 220 MiB for a million empty lists; the
       // bounds leave room for a sanitizer's bookkeeping, and lie far below what a source that
       // is read on without limit takes in the seconds it runs.
@@ -370,6 +370,14 @@ TEST_F(HostileInputTest, StandardStreamsAsFilesLoseNothing) {
          unreadBeyond(60u << 20)(out);
        }},
   };
+  // A standard output that the shell of another user opened: the tool may not open it again by
+  // a name, and need not.
+  if (::geteuid() == 0 && ::access("/usr/sbin/runuser", X_OK) == 0) {
+    cases.push_back({"pack to a standard output that root opened, as nobody",
+                     "runuser -u nobody -- " + cli + " pack w.words -o - > root.dat", 0,
+                     "standard output: 3 lists, 3 words",
+                     [&](const std::string&) { EXPECT_EQ(ReadFile(dir / "root.dat"), data); }});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto result =

@@ -517,11 +517,23 @@ TEST_F(AboutBox, DocumentationBesideTheDataFileWhenTheCurrentFolderHasNone) {
   EXPECT_EQ(local.opened, tried);
   EXPECT_TRUE(local.messages.empty());
 
+  // There, but nothing opens it: the message names the file where it is, not the current folder.
+  local.opened.clear();
+  local.canOpen = [](const std::string&) { return false; };
+  ReadDocumentation("Scornsmith", installed / "insultdata.dat", nullptr);
+  EXPECT_EQ(local.opened, tried);
+  EXPECT_EQ(local.messages,
+            std::vector<std::string>{"Unable to open the documentation file " + readMe +
+                                     ":\nno program is set up to open files of "
+                                     "its type."});
+
   // A data file in the current folder leaves nowhere else to look.
   local.opened.clear();
+  local.messages.clear();
   ReadDocumentation("Scornsmith", "insultdata.dat", nullptr);
   EXPECT_EQ(local.opened, bare);
-  EXPECT_EQ(local.messages.size(), 1u);
+  ASSERT_EQ(local.messages.size(), 1u);
+  EXPECT_EQ(local.messages[0].rfind(kNoDocumentationMessage, 0), 0u) << local.messages[0];
 }
 
 TEST_F(AboutBox, WebsiteAndMailButtons) {

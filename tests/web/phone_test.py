@@ -72,6 +72,34 @@ class OfflineTest(unittest.TestCase):
                 manual = tab.evaluate("fetch('Scornsmith.html').then((r) => r.status)")
                 self.assertEqual(manual, 200)
 
+    def test_a_new_build_replaces_what_was_kept_whole(self):
+        tab = self.browser.open(self.site.url)
+        self.assertTrue(tab.wait_for("navigator.serviceWorker.controller?.state === 'activated'"))
+        [old] = tab.evaluate("caches.keys()")
+        self.assertRegex(old, r"^scornsmith-[0-9a-f]{16}$")
+        # A new build: a file changed, and so the worker's cache name.
+        served = os.path.join(self.work, "site")
+        with open(os.path.join(served, "ReadMe.txt"), "a", encoding="utf-8") as readme:
+            readme.write("A line of the new build.\n")
+        worker = os.path.join(served, "service-worker.js")
+        with open(worker, encoding="utf-8") as file:
+            script = file.read()
+        with open(worker, "w", encoding="utf-8") as file:
+            file.write(script.replace(old, "scornsmith-0123456789abcdef"))
+        # The new worker waits while a page uses the old one, then takes over in a new page.
+        self.assertTrue(tab.evaluate("navigator.serviceWorker.getRegistration()"
+                                     ".then((r) => r.update()).then(() => true)"))
+        self.assertTrue(tab.wait_for("navigator.serviceWorker.getRegistration()"
+                                     ".then((r) => r.waiting !== null)"))
+        tab.close()
+        tab = self.browser.open(self.site.url)
+        self.assertTrue(tab.wait_for("caches.keys().then((k) => k.length === 1 &&"
+                                     " k[0] === 'scornsmith-0123456789abcdef')"))
+        self.site.close()
+        self.assertTrue(tab.evaluate("fetch('ReadMe.txt').then((r) => r.text())")
+                        .endswith("A line of the new build.\n"))
+        tab.close()
+
 
 # Each element's box, by selector: [left, top, right, bottom].
 BOXES = """((selectors) => selectors.map((selector) => [...document.querySelectorAll(selector)]
@@ -108,22 +136,30 @@ def rows(boxes):
 LAYOUTS = [(width, dark) for width in (360, 1280) for dark in (False, True)]
 
 
-class LayoutTest(unittest.TestCase):
-    """The page with all three tabs, at a phone's width and a desktop's, in both schemes."""
+class SiteCase(unittest.TestCase):
+    """Tests with the site served and a browser of their own, for the whole class."""
 
     @classmethod
     def setUpClass(cls):
         cls.site = Site(SITE)
         cls.browser = Browser()
-        cls.tab = cls.browser.open(cls.site.url + "index.html#arabian/4242/3")
-        cls.tab.evaluate("localStorage.clear(); localStorage.setItem('level', '1')")
-        cls.tab.reload()
-        cls.tab.wait_for(INSULT)
 
     @classmethod
     def tearDownClass(cls):
         cls.browser.close()
         cls.site.close()
+
+
+class LayoutTest(SiteCase):
+    """The page with all three tabs, at a phone's width and a desktop's, in both schemes."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.tab = cls.browser.open(cls.site.url + "index.html#arabian/4242/3")
+        cls.tab.evaluate("localStorage.clear(); localStorage.setItem('level', '1')")
+        cls.tab.reload()
+        cls.tab.wait_for(INSULT)
 
     def boxes(self, *selectors):
         return self.tab.evaluate(f"{BOXES}({json.dumps(selectors)})")
@@ -279,17 +315,7 @@ RECORDING_SHARE = """Object.defineProperty(navigator, 'share', {value: async (da
   (window.shared ??= []).push(JSON.parse(JSON.stringify(data))); }});"""
 
 
-class ShareTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site(SITE)
-        cls.browser = Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.close()
-        cls.site.close()
-
+class ShareTest(SiteCase):
     def open(self, before=None):
         tab = self.browser.open(self.site.url + "index.html", before=before)
         self.addCleanup(tab.close)
@@ -337,13 +363,12 @@ def wait_for_file(path, timeout=10):
     return False
 
 
-class WordListTest(unittest.TestCase):
+class WordListTest(SiteCase):
     """Word-list files picked or dropped, packed in the page."""
 
     @classmethod
     def setUpClass(cls):
-        cls.site = Site(SITE)
-        cls.browser = Browser()
+        super().setUpClass()
         cls.work = tempfile.mkdtemp(prefix="scornsmith-lists-")
         cls.downloads = os.path.join(cls.work, "downloads")
         os.makedirs(cls.downloads)
@@ -352,8 +377,7 @@ class WordListTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.browser.close()
-        cls.site.close()
+        super().tearDownClass()
         shutil.rmtree(cls.work, ignore_errors=True)
 
     def open(self, url=None):
@@ -406,6 +430,24 @@ class WordListTest(unittest.TestCase):
         self.assertTrue(wait_for_file(saved))
         with open(saved, "rb") as got, open(expected, "rb") as want:
             self.assertEqual(got.read(), want.read())
+        # A ready data file opens as it is, and nothing is offered for it.
+        self.pick(tab, os.path.join(SITE, "insultdata.dat"))
+        self.assertTrue(tab.wait_for("document.getElementById('announce').textContent"
+                                     ".startsWith('insultdata.dat loaded\\n')"))
+        self.assertFalse(tab.evaluate("document.getElementById('save-data').checkVisibility()"))
+        self.composes_from(tab, os.path.join(SITE, "insultdata.dat"))
+
+    def test_a_word_list_without_the_packing_module_is_told_and_the_lists_stay(self):
+        tab = self.open()
+        tab.call("Network.enable")
+        tab.call("Network.setBlockedURLs", urls=["*scornsmith-pack.js"])
+        label = tab.evaluate("document.getElementById('label').textContent")
+        self.pick(tab, os.path.join(FIXTURES, "marks.words"))
+        self.assertTrue(tab.wait_for("document.getElementById('message').open"))
+        self.assertTrue(tab.evaluate("document.getElementById('message-text').textContent")
+                        .startswith("Word-list files cannot be packed right now"))
+        tab.press("Enter")
+        self.assertEqual(tab.evaluate("document.getElementById('label').textContent"), label)
 
     def test_a_faulty_word_list_gets_packs_message_and_the_lists_stay(self):
         tab = self.open()

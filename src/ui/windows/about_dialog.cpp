@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/texts.h"
 #include "data/code_page.h"
@@ -43,20 +44,21 @@ std::string CurrentFolderText() {
   return Utf8ToCp1252(bytes).value_or(bytes);
 }
 
-// Why none of the candidates opened, for the user: the first that is there and why it did not
-// open, or, when none is there, where they were looked for.
-std::string DocumentationFailure(const DocumentationCandidates& candidates) {
+// Why none of the files tried (code-page names, in the order tried) opened, for the user: the
+// first that is there and why it did not open, or, when none is there, where the documentation's
+// names were looked for.
+std::string DocumentationFailure(const std::vector<std::string>& tried,
+                                 const DocumentationCandidates& names) {
   namespace fs = std::filesystem;
-  for (const std::string& file : candidates) {
+  for (const std::string& file : tried) {
+    const fs::path path = PathOf(Cp1252ToUtf8(file));
     std::error_code error;
-    const fs::file_status status = fs::status(file, error);
+    const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status)) continue;
     std::string why = "no program is set up to open files of its type.";
     if (!fs::is_regular_file(status)) {
       why = "it is not a file.";
-    } else if (std::FILE* stream = std::fopen(file.c_str(), "rb")) {
-      std::fclose(stream);
-    } else {
+    } else if (!std::ifstream(path, std::ios::binary)) {
       why = "it cannot be read (" + std::generic_category().message(errno) + ").";
     }
     std::string message = "Unable to open the documentation file ";
@@ -65,9 +67,8 @@ std::string DocumentationFailure(const DocumentationCandidates& candidates) {
     message += why;
     return message;
   }
-  return std::string(kNoDocumentationMessage) + ".\n\nNone of " + candidates[0] + ", " +
-         candidates[1] + ", " + candidates[2] + " and " + candidates[3] + " is in the folder\n" +
-         CurrentFolderText();
+  return std::string(kNoDocumentationMessage) + ".\n\nNone of " + names[0] + ", " + names[1] +
+         ", " + names[2] + " and " + names[3] + " is in the folder\n" + CurrentFolderText();
 }
 
 }  // namespace
@@ -150,23 +151,22 @@ void ReadDocumentation(const std::string& name, wxWindow* parent) {
 }
 
 void ReadDocumentation(const std::string& name, const std::string& dataFile, wxWindow* parent) {
-  const DocumentationCandidates candidates = {name + ".html", "ReadMe.html", "ReadMe.htm",
-                                              "ReadMe.txt"};
-  // any_of stops at the first candidate that opens.
-  if (std::any_of(candidates.begin(), candidates.end(),
-                  [](const std::string& file) { return ShellOpen(file, false); })) {
-    return;
-  }
+  const DocumentationCandidates names = {name + ".html", "ReadMe.html", "ReadMe.htm", "ReadMe.txt"};
+  std::vector<std::string> tried(names.begin(), names.end());
   // The documentation is installed beside the data file: a program started in another folder
   // finds it where it found the data file.
   const std::filesystem::path folder = PathOf(dataFile).parent_path();
   if (!folder.empty() && folder != ".") {
-    for (const std::string& file : candidates) {
-      const std::optional<std::string> beside = Utf8ToCp1252(NameOf(folder / PathOf(file)));
-      if (beside && ShellOpen(*beside, false)) return;
+    for (const std::string& file : names) {
+      if (const auto beside = Utf8ToCp1252(NameOf(folder / PathOf(file)))) tried.push_back(*beside);
     }
   }
-  CurrentPlatform().ShowMessage(parent, DocumentationFailure(candidates));
+  // any_of stops at the first candidate that opens.
+  if (std::any_of(tried.begin(), tried.end(),
+                  [](const std::string& file) { return ShellOpen(file, false); })) {
+    return;
+  }
+  CurrentPlatform().ShowMessage(parent, DocumentationFailure(tried, names));
 }
 
 int ShowAbout(const std::string& name, const std::string& version, const std::string& description,

@@ -337,7 +337,13 @@ export class View {
     if (this.session.isWordList(bytes)) {
       // Fetched the first time it is needed: what a first visit waits for stays small.
       const packer = new URL(this.fileURL('scornsmith-pack.js'), document.baseURI).href;
-      const {packWordList} = await import(packer);
+      let packWordList;
+      try {
+        ({packWordList} = await import(packer));
+      } catch {
+        await this.showMessage(this.session.pageText('packerUnavailable'));
+        return;
+      }
       packed = await packWordList(name, bytes);
       if (packed.message) {
         await this.showMessage(packed.message);
@@ -350,19 +356,24 @@ export class View {
       for (const message of outcome.messages) await this.showMessage(message);
       return;
     }
-    if (packed) this.offerDataFile(packed);
+    this.offerDataFile(packed);
     this.showStyle();
     this.element('announce').textContent =
         `${this.session.loadedNotice(name)}\n${this.session.shownText()}`;
   }
 
-  // The packed data file, offered for saving under its name.
-  offerDataFile({name, bytes}) {
+  // The packed data file, offered for saving under its name; nothing for a file that was a data
+  // file already.
+  offerDataFile(packed) {
     const save = this.element('save-data');
     if (save.href) URL.revokeObjectURL(save.href);
-    save.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-    save.download = name;
-    save.hidden = false;
+    save.hidden = !packed;
+    if (!packed) {
+      save.removeAttribute('href');
+      return;
+    }
+    save.href = URL.createObjectURL(new Blob([packed.bytes], {type: 'application/octet-stream'}));
+    save.download = packed.name;
   }
 
   // The messages of the data file the page started with.
