@@ -118,7 +118,7 @@ std::string WindowsProfileReadFailure(const char* fileName) {
   }
   const DWORD error = GetLastError();
   if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
-  return ToUtf8(where.file) + ": " + ToUtf8(ErrorText(error));
+  return Utf8FromWide(where.file) + ": " + SystemErrorText(static_cast<long>(error));
 }
 
 std::string WindowsProfileWriteFailure() {
