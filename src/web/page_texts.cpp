@@ -1,6 +1,7 @@
 // The page's named texts, all taken from the session layer and the options table.
 #include "web/page_texts.h"
 
+#include "app/control_texts.h"
 #include "app/texts.h"
 #include "scornsmith/build_config.h"
 #include "settings/options.h"
@@ -31,7 +32,6 @@ std::vector<std::pair<std::string, std::string>> PageTexts() {
       {"version", ProgramVersion()},
       {"countMinimum", std::to_string(count.minimum)},
       {"countMaximum", std::to_string(count.maximum)},
-      {"more", kMoreText},
       {"less", kLessText},
       {"textCopied", kTextCopiedNotice},
       {"modernWarning", kModernWarning},
@@ -53,6 +53,13 @@ std::vector<std::pair<std::string, std::string>> PageTexts() {
     texts.emplace_back("styleTitle" + n, kStyles[style].keys.name);
     texts.emplace_back("pictureFile" + n, PictureFile(style));
     texts.emplace_back("pictureDescription" + n, PictureDescription(style));
+  }
+  for (const ControlText* control : kControlTexts) {
+    const std::string name = control->name;
+    if (control->label != nullptr) texts.emplace_back(name + "Label", control->label);
+    if (control->tip != nullptr) texts.emplace_back(name + "Tip", control->tip);
+    if (control->accessibleName != nullptr)
+      texts.emplace_back(name + "Name", control->accessibleName);
   }
   for (std::size_t level = 0; level < std::size(kLevelNames); ++level) {
     texts.emplace_back("level" + std::to_string(level), kLevelNames[level]);

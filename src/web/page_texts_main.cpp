@@ -1,6 +1,8 @@
 // Prints the page's named texts for the build to fill into the page, one a line: the name, a tab,
 // the text as HTML (UTF-8, escaped, line breaks as character references). Each text that marks
-// a mnemonic with "&" comes a second time as NAME:label, its mnemonic underlined.
+// a mnemonic with "&" comes a second time as NAME:label, its mnemonic underlined, and a third as
+// NAME:key, the mnemonic's letter in lower case (an access key).
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -57,8 +59,12 @@ int main() {
     std::string page;
     scornsmith::Cp1252ToUtf8WithLf(text, page);
     std::printf("%s\t%s\n", name.c_str(), Escaped(page, false).c_str());
-    if (text.find('&') != std::string::npos) {
+    const std::size_t mnemonic = page.find('&');
+    if (mnemonic != std::string::npos && mnemonic + 1 < page.size()) {
       std::printf("%s:label\t%s\n", name.c_str(), Escaped(page, true).c_str());
+      const char key =
+          static_cast<char>(std::tolower(static_cast<unsigned char>(page[mnemonic + 1])));
+      std::printf("%s:key\t%s\n", name.c_str(), Escaped(std::string(1, key), false).c_str());
     }
   }
   return 0;

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/control_texts.h"
 #include "app/texts.h"
 #include "data/code_page.h"
 #include "data/data_file_location.h"
@@ -105,15 +106,15 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
     return made;
   };
   c.visitWebsite =
-      button("Visit the website", layout::kVisitWebsiteButton, &AboutDialog::OnVisitWebsite);
-  c.mailAuthor = button("Mail the author", layout::kMailAuthorButton, &AboutDialog::OnMailAuthor);
-  c.readDocumentation = button("Read the documentation", layout::kReadDocumentationButton,
+      button(kVisitControl.label, layout::kVisitWebsiteButton, &AboutDialog::OnVisitWebsite);
+  c.mailAuthor = button(kMailControl.label, layout::kMailAuthorButton, &AboutDialog::OnMailAuthor);
+  c.readDocumentation = button(kManualControl.label, layout::kReadDocumentationButton,
                                &AboutDialog::OnReadDocumentation);
   // What a screen reader is told beyond the texts: the labels name no control.
   SetLabelOfNothing(*c.nameAndVersion);
   SetLabelOfNothing(*c.copyright);
-  SetAccessibleName(*c.text, "Description");
-  SetAccessibleName(*c.icon, "Scornsmith icon");
+  SetAccessibleName(*c.text, kDescriptionControl.accessibleName);
+  SetAccessibleName(*c.icon, kIconControl.accessibleName);
   Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
     event.Skip();  // the base dialog's own initialisation runs as well
     OnInitDialog();

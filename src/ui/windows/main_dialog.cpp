@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "app/control_texts.h"
 #include "app/texts.h"
 #include "data/data_file_location.h"
 #include "settings/profile_settings.h"
@@ -71,15 +72,15 @@ bool MainDialog::CreateWindow() {
 }
 
 void MainDialog::CreateControls() {
-  controls.about = MakeButton(this, "A&bout", layout::kAboutButton);
-  controls.again = MakeButton(this, "&Again please!", layout::kAgainButton);
-  controls.copy = MakeButton(this, "&Copy to clipboard", layout::kCopyButton);
+  controls.about = MakeButton(this, kAboutControl.label, layout::kAboutButton);
+  controls.again = MakeButton(this, kAgainControl.label, layout::kAgainButton);
+  controls.copy = MakeButton(this, kCopyControl.label, layout::kCopyButton);
   // ShowStyle gives the picture its style's image before the window is ever shown.
   controls.picture = new wxStaticBitmap(this, wxID_ANY, wxBitmapBundle());
   layout::Place(*controls.picture, layout::kPicture, Fit::asBoxed);
   controls.styleTabs = new LeavesShortcutsToDialog<wxNotebook>(this, wxID_ANY);
   layout::Place(*controls.styleTabs, layout::kStyleTabs, Fit::asBoxed);
-  controls.more = MakeButton(this, kMoreText, layout::kMoreButton);
+  controls.more = MakeButton(this, kMoreControl.label, layout::kMoreButton);
 
   controls.about->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAbout(); });
   controls.again->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowText(true); });
@@ -127,15 +128,15 @@ bool MainDialog::OnInitDialog() {
   BuildShownPage();
   ShowStyle();
 
-  toolTips.Add(controls.about, "About Scornsmith.  Also feedback and web page info");
-  toolTips.Add(controls.again, "Generate the insult(s)");
-  toolTips.Add(controls.copy, "Copy to the clipboard as text");
-  toolTips.Add(controls.picture, "A picture");
+  toolTips.Add(controls.about, kAboutControl.tip);
+  toolTips.Add(controls.again, kAgainControl.tip);
+  toolTips.Add(controls.copy, kCopyControl.tip);
+  toolTips.Add(controls.picture, kPictureControl.tip);
   for (const StylePage& page : pages) AddPageTooltips(page);
-  toolTips.Add(controls.styleTabs, "Select a style");
-  toolTips.Add(controls.more, "Call up the options tab");
+  toolTips.Add(controls.styleTabs, kStyleTabsControl.tip);
+  toolTips.Add(controls.more, kMoreControl.tip);
   ConfineTooltipToTabStrip(*StyleTabs());
-  SetAccessibleName(*StyleTabs(), "Style");
+  SetAccessibleName(*StyleTabs(), kStyleTabsControl.accessibleName);
   toolTips.Activate(options.Values().tooltipsOn != 0);
   controls.about->SetFocus();
   return true;
@@ -168,14 +169,14 @@ void MainDialog::BuildPage(StyleIndex style) {
   made.label = new wxStaticText(made.page, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                 wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
   layout::Place(*made.label, layout::kCombinationLabel, Fit::textCentred);
-  made.back = MakeButton(made.page, "<", layout::kBackButton);
-  made.forward = MakeButton(made.page, ">", layout::kForwardButton);
+  made.back = MakeButton(made.page, kBackControl.label, layout::kBackButton);
+  made.forward = MakeButton(made.page, kForwardControl.label, layout::kForwardButton);
   made.back->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBack(); });
   made.forward->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnForward(); });
   // Names that the controls' own texts do not give a screen reader.
-  SetAccessibleName(*made.output, "Insult");
-  SetAccessibleName(*made.back, "Previous insult");
-  SetAccessibleName(*made.forward, "Next insult");
+  SetAccessibleName(*made.output, kInsultControl.accessibleName);
+  SetAccessibleName(*made.back, kBackControl.accessibleName);
+  SetAccessibleName(*made.forward, kForwardControl.accessibleName);
   // The toolkit pairs a label with the control after it.
   SetLabelOfNothing(*made.label);
   // A page made after start-up takes the tips, and their state, of the pages before it.
@@ -183,9 +184,9 @@ void MainDialog::BuildPage(StyleIndex style) {
 }
 
 void MainDialog::AddPageTooltips(const StylePage& page) {
-  toolTips.Add(page.label, "Number of combinations available");
-  toolTips.Add(page.back, "Undo");
-  toolTips.Add(page.forward, "Redo");
+  toolTips.Add(page.label, kCombinationsControl.tip);
+  toolTips.Add(page.back, kBackControl.tip);
+  toolTips.Add(page.forward, kForwardControl.tip);
 }
 
 void MainDialog::LoadData() {

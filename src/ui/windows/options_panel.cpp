@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/control_texts.h"
 #include "app/texts.h"
 #include "ui/controls/wx_text.h"
 #include "ui/layout/layout.h"
@@ -28,8 +29,6 @@ namespace {
 using layout::Fit;
 
 constexpr const OptionField& kCount = FieldOf(&Options::insultCount);
-
-constexpr char kCountTip[] = "Number of insults to generate each time";
 
 // Lets only digits and editing keys through, as a digits-only edit does; pasting still works.
 // Shift alone makes a character like any other (a capital, "+"), so only Ctrl and Alt exempt a
@@ -153,11 +152,11 @@ void OptionsPanel::BuildControlsNow() {
   const bool wasExchanging = exchanging;
   exchanging = true;
   PanelControls& c = controls;
-  c.settings = new LeavesShortcutsToDialog<wxStaticBox>(this, wxID_ANY, "Settings");
+  c.settings = new LeavesShortcutsToDialog<wxStaticBox>(this, wxID_ANY, kSettingsControl.label);
   layout::Place(*c.settings, layout::kSettingsBox, Fit::asBoxed);
   wxWindow* box = c.settings;
   const wxPoint origin = GroupBoxOrigin(*c.settings);
-  c.generateLabel = MakeLabel(box, "Generate ", layout::kGenerateLabel, origin);
+  c.generateLabel = MakeLabel(box, kGenerateControl.label, layout::kGenerateLabel, origin);
   c.countField = new wxTextCtrl(box, wxID_ANY);
   layout::Place(*c.countField, layout::kCountField, Fit::tallEnough, origin);
   c.countField->Bind(wxEVT_CHAR, OnlyDigits);
@@ -169,18 +168,18 @@ void OptionsPanel::BuildControlsNow() {
   const int arrows = c.countSpin->GetBestSize().x;
   c.countField->SetSize(field.x, field.y, std::max(field.width - arrows, 1), field.height);
   c.countSpin->SetSize(field.x + field.width - arrows, field.y, arrows, field.height);
-  c.insultsLabel = MakeLabel(box, "insults each time", layout::kInsultsLabel, origin);
-  c.capitalise = MakeCheckBox(box, "Capitalize initial word", layout::kCapitaliseBox, origin);
+  c.insultsLabel = MakeLabel(box, kInsultsControl.label, layout::kInsultsLabel, origin);
+  c.capitalise = MakeCheckBox(box, kCapitaliseControl.label, layout::kCapitaliseBox, origin);
   c.alwaysOnTop = MakeCheckBox(box, "Always on top", layout::kAlwaysOnTopBox, origin);
   wxArrayString levels;
   for (const char* level : kLevelNames) levels.Add(ToWx(level));
   c.levelList = new wxChoice(box, wxID_ANY, wxDefaultPosition, wxDefaultSize, levels);
   layout::Place(*c.levelList, layout::kLevelList, Fit::closedList, origin);
-  c.levelLabel = MakeLabel(box, "Insult level", layout::kLevelLabel, origin);
-  c.setDefaultTab = new wxButton(box, wxID_ANY, "Set default tab", wxDefaultPosition, wxDefaultSize,
-                                 wxBU_EXACTFIT);
+  c.levelLabel = MakeLabel(box, kLevelControl.label, layout::kLevelLabel, origin);
+  c.setDefaultTab = new wxButton(box, wxID_ANY, kDefaultTabControl.label, wxDefaultPosition,
+                                 wxDefaultSize, wxBU_EXACTFIT);
   layout::Place(*c.setDefaultTab, layout::kSetDefaultTabButton, Fit::textCentred, origin);
-  c.toolTips = MakeCheckBox(box, "Enable ToolTips", layout::kToolTipsBox, origin);
+  c.toolTips = MakeCheckBox(box, kToolTipsControl.label, layout::kToolTipsBox, origin);
 
   c.alwaysOnTop->Bind(wxEVT_CHECKBOX, Routed<wxCommandEvent>(&OptionsPanel::OnAlwaysOnTop));
   c.levelList->Bind(wxEVT_CHOICE, Routed<wxCommandEvent>(&OptionsPanel::OnLevelChanged));
@@ -200,13 +199,13 @@ void OptionsPanel::BuildControlsNow() {
   built = true;
   DescribeForScreenReaders();
   DoDataExchange(false);
-  toolTips.Add(c.countField, kCountTip);
-  toolTips.Add(c.countSpin, kCountTip);
-  toolTips.Add(c.capitalise, "Capitalise the initial word of each insult");
+  toolTips.Add(c.countField, kCountControl.tip);
+  toolTips.Add(c.countSpin, kCountControl.tip);
+  toolTips.Add(c.capitalise, kCapitaliseControl.tip);
   toolTips.Add(c.alwaysOnTop, "Window is always on top");
-  toolTips.Add(c.levelList, "Offensiveness level (see docs)");
-  toolTips.Add(c.setDefaultTab, "Set the current tab to be the default");
-  toolTips.Add(c.toolTips, "Turn ToolTips on and off");
+  toolTips.Add(c.levelList, kLevelControl.tip);
+  toolTips.Add(c.setDefaultTab, kDefaultTabControl.tip);
+  toolTips.Add(c.toolTips, kToolTipsControl.tip);
   toolTips.Activate(session.Values().tooltipsOn != 0);
   exchanging = wasExchanging;
 }
@@ -222,13 +221,13 @@ const TooltipTable& OptionsPanel::Tooltips() {
 }
 
 void OptionsPanel::DescribeForScreenReaders() {
-  SetAccessibleName(*controls.countField, "Generate insults each time", AccessibleRole::SpinButton);
+  SetAccessibleName(*controls.countField, kCountControl.accessibleName, AccessibleRole::SpinButton);
   SetLabels(*controls.countField, {controls.generateLabel, controls.insultsLabel});
   // The arrows step the field, which the arrow keys step too: no stop of their own.
   SetAccessibleName(*controls.countSpin, "Change the number of insults",
                     AccessibleRole::SpinButton);
   TakeNoFocus(*controls.countSpin);
-  SetAccessibleName(*controls.levelList, "Insult level");
+  SetAccessibleName(*controls.levelList, kLevelControl.accessibleName);
   SetLabels(*controls.levelList, {controls.levelLabel});
 }
 

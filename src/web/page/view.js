@@ -208,7 +208,7 @@ export class View {
     const more = $('more');
     if (!options.hidden && options.contains(document.activeElement)) more.focus();
     options.hidden = !options.hidden;
-    showLabel(more, this.session.pageText(options.hidden ? 'more' : 'less'));
+    showLabel(more, this.session.pageText(options.hidden ? 'moreLabel' : 'less'));
     more.setAttribute('aria-expanded', options.hidden ? 'false' : 'true');
   }
 
