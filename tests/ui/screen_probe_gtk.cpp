@@ -1,7 +1,14 @@
 // The screen probe on GTK 3: tooltips are windows of their own, a text box a GtkTextView.
 #include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
+// The generic message box needs the native one declared first.
+#include <wx/generic/msgdlgg.h>
+
+#include <algorithm>
 
 #include "screen_probe.h"
 
@@ -124,10 +131,76 @@ ShownLines LinesShown(wxTextCtrl& box) {
   GdkRectangle visible;
   gtk_text_view_get_visible_rect(view, &visible);
   if (first.height <= 0) return shown;
-  shown.total = (last.y + last.height) / first.height;
-  shown.top = visible.y / first.height;
-  shown.cutOff = visible.y % first.height;
+  shown.total = (last.y + last.height - first.y) / first.height;
+  // Above the first line lies the view's top margin, none of any line.
+  const int below = std::max(visible.y - first.y, 0);
+  shown.top = below / first.height;
+  shown.cutOff = below % first.height;
+  // Down the display lines from the top edge to the first that reaches past the bottom edge.
+  const int bottom = visible.y + visible.height;
+  gtk_text_view_get_iter_at_location(view, &iter, 0, std::max(visible.y, first.y));
+  gtk_text_view_backward_display_line_start(view, &iter);
+  do {
+    GdkRectangle line;
+    gtk_text_view_get_iter_location(view, &iter, &line);
+    if (line.y >= bottom) break;
+    if (line.y + line.height > bottom) shown.bottomCut = line.y + line.height - bottom;
+  } while (gtk_text_view_forward_display_line(view, &iter));
   return shown;
+}
+
+int LowestInk(wxWindow& control, const wxRect& inside) {
+  const wxRect rect(control.ClientToScreen(inside.GetPosition()), inside.GetSize());
+  GdkPixbuf* pixels = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
+                                                 rect.width, rect.height);
+  if (!pixels) return -1;
+  const int stride = gdk_pixbuf_get_rowstride(pixels);
+  const int channels = gdk_pixbuf_get_n_channels(pixels);
+  const guchar* data = gdk_pixbuf_get_pixels(pixels);
+  int lowest = -1;
+  for (int y = 0; y < rect.height; ++y) {
+    int dark = 0;
+    for (int x = 0; x < rect.width; ++x) {
+      const guchar* p = data + y * stride + x * channels;
+      if (p[0] + p[1] + p[2] < 3 * 100) ++dark;
+    }
+    // A row dark from end to end is no text on its ground (a window not drawn there yet).
+    if (dark > 0 && dark < rect.width) lowest = rect.y + y;
+  }
+  g_object_unref(pixels);
+  return lowest;
+}
+
+namespace {
+
+wxDialog* ShownBox() {
+  for (wxWindow* top : wxTopLevelWindows) {
+    if (auto* box = dynamic_cast<wxGenericMessageDialog*>(top); box && box->IsShownOnScreen()) {
+      return box;
+    }
+  }
+  return nullptr;
+}
+
+void CollectButtons(wxWindow* window, std::vector<wxRect>& found) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (dynamic_cast<wxButton*>(child) && child->IsShown()) found.push_back(child->GetScreenRect());
+    CollectButtons(child, found);
+  }
+}
+
+}  // namespace
+
+std::optional<ShownMessageBox> FindMessageBox() {
+  wxDialog* box = ShownBox();
+  if (!box) return std::nullopt;
+  ShownMessageBox shown{box->GetScreenRect(), {}};
+  CollectButtons(box, shown.buttons);
+  return shown;
+}
+
+void DismissMessageBox() {
+  if (wxDialog* box = ShownBox()) box->EndModal(wxID_OK);
 }
 
 }  // namespace scornsmith::testing

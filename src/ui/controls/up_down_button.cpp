@@ -39,7 +39,11 @@ UpDownButton::~UpDownButton() {
   if (HasCapture()) ReleaseMouse();
 }
 
-wxSize UpDownButton::DoGetBestSize() const { return FromDIP(wxSize(16, 24)); }
+wxSize UpDownButton::DoGetBestSize() const {
+  // Wide enough for a finger of the pointer on each arrow: a little more than a line of text,
+  // which GTK's fonts make taller than Windows'.
+  return {std::max(FromDIP(16), GetCharHeight() + FromDIP(4)), FromDIP(24)};
+}
 
 void UpDownButton::SetBuddy(wxTextCtrl* newBuddy) {
   buddy = newBuddy;
@@ -108,18 +112,19 @@ void UpDownButton::OnPaint(wxPaintEvent&) {
   dc.SetPen(*wxTRANSPARENT_PEN);
   dc.SetBrush(wxBrush(
       wxSystemSettings::GetColour(IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT)));
+  // Each arrow half as wide as its button and half as high as it is wide, centred in its button.
   const int w = std::max(2, std::min(size.x, half * 2) / 4);
   auto triangle = [&](const wxRect& box, bool pointsUp) {
     const wxPoint c(box.x + box.width / 2, box.y + box.height / 2);
     const int h = std::max(1, w / 2);
     wxPoint points[3];
     if (pointsUp) {
-      points[0] = {c.x - w, c.y + h / 2 + 1};
-      points[1] = {c.x + w, c.y + h / 2 + 1};
+      points[0] = {c.x - w, c.y + h};
+      points[1] = {c.x + w, c.y + h};
       points[2] = {c.x, c.y - h};
     } else {
-      points[0] = {c.x - w, c.y - h / 2 - 1};
-      points[1] = {c.x + w, c.y - h / 2 - 1};
+      points[0] = {c.x - w, c.y - h};
+      points[1] = {c.x + w, c.y - h};
       points[2] = {c.x, c.y + h};
     }
     dc.DrawPolygon(3, points);

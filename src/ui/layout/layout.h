@@ -38,6 +38,10 @@ wxSize ToPixels(const wxWindow& window, Size size);
 // children stand relative to origin (a group box's inner area, below its label).
 void Place(wxWindow& control, Box box, Fit fit, wxPoint origin = wxPoint(0, 0));
 
+// Gives control the top and height of reference, beside it in one row: a button beside a
+// drop-down list, whose height the toolkit fixes.
+void ShareRow(wxWindow& control, const wxWindow& reference);
+
 // The main window, 276 by 130. Its controls in creation order, which is the tab order.
 inline constexpr Size kMainWindow{276, 130};
 inline constexpr Box kAboutButton{5, 108, 37, 17};
@@ -48,8 +52,9 @@ inline constexpr Box kStyleTabs{5, 4, 187, 97};
 inline constexpr Box kMoreButton{52, 108, 36, 17};
 // A style's page of the tabs, each page holding its own; relative to the page, which starts
 // below the tab strip (GTK's strip is the taller: there the page's top is 18 units below the
-// tab control's, where the text box stands in the main window's own units, 22).
-inline constexpr Box kOutputBox{6, 0, 175, 62};
+// tab control's, where the text box stands in the main window's own units, 22). The text box
+// keeps some room from the strip, as from the page's sides.
+inline constexpr Box kOutputBox{6, 5, 175, 57};
 inline constexpr Box kCombinationLabel{24, 66, 139, 8};
 inline constexpr Box kBackButton{6, 64, 16, 13};
 inline constexpr Box kForwardButton{165, 64, 16, 13};

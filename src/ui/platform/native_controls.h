@@ -17,6 +17,7 @@ class wxCheckBox;
 class wxDialog;
 class wxNotebook;
 class wxStaticBox;
+class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
@@ -37,6 +38,22 @@ void ScrollToLastLines(wxTextCtrl& box, int keep);
 // GTK otherwise shows it only while the pointer moves over the box.
 void KeepScrollBarShown(wxTextCtrl& box);
 
+// Gives a multi-line box the room between its text and its frame that the system's own text
+// boxes have: GTK's text view has none of its own (its dialogs give their text views margins),
+// an edit control keeps its own.
+void PadText(wxTextCtrl& box);
+
+// Makes a multi-line box end on its last whole line once its text is laid out, as an edit
+// control's formatting rectangle does: the box loses the part of a line it could show only in
+// part.
+void EndOnWholeLine(wxTextCtrl& box);
+
+// Moves a label beside a field up or down so that its text stands on the field's baseline,
+// however tall the toolkit made the field: on GTK the label takes the field's height and centres
+// its line in it, as the field does; on Windows it moves to the line of the edit's formatting
+// rectangle.
+void AlignLabelWithField(wxStaticText& label, const wxWindow& field);
+
 // A check box with its text on the left of the box, one control as a Windows check box is:
 // the text is the box's name, and a click on it toggles the box.
 wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text, const wxPoint& pos,
@@ -46,9 +63,9 @@ wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text,
 // the box's label and inside its frame, Windows relative to the corner itself.
 wxPoint GroupBoxOrigin(const wxStaticBox& box);
 
-// A message box with text, caption, an OK button and the exclamation icon: the toolkit's own on
-// Windows, centred on its parent as Windows places a program's own message boxes; the generic one
-// on GTK, whose own no longer draws its icon.
+// A message box with text, caption, an OK button and the exclamation icon: the system's own on
+// Windows (MessageBox), centred on its parent as Windows places a program's own message boxes;
+// the generic one on GTK, whose own no longer draws its icon.
 std::unique_ptr<wxDialog> MakeMessageBox(wxWindow* parent, const wxString& text,
                                          const wxString& caption);
 

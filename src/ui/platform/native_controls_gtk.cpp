@@ -7,7 +7,9 @@
 #include <wx/generic/msgdlgg.h>
 #include <wx/notebook.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <string>
 
@@ -20,6 +22,14 @@ namespace {
 
 // The request waiting on a view, stored one higher so that a keep of 0 is not taken for none.
 constexpr char kPendingKeep[] = "scornsmith-pending-keep";
+// The box that is to end on a whole line, as a weak reference: it may go before its text is laid
+// out.
+constexpr char kWholeLineBox[] = "scornsmith-whole-line-box";
+
+// The room between the text and the frame: GTK's own dialogs give their read-only text views 8
+// pixels at the sides; above and below, half that.
+constexpr int kSidePadding = 8;
+constexpr int kEndPadding = 4;
 
 GtkTextView* TextViewOf(wxTextCtrl& box) {
   auto* widget = static_cast<GtkWidget*>(box.GetHandle());
@@ -48,7 +58,9 @@ void ScrollNow(GtkTextView* view, int keep) {
   }
   GdkRectangle line;
   gtk_text_view_get_iter_location(view, &iter, &line);
-  gtk_adjustment_set_value(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view)), line.y);
+  // The view's top edge stands the top margin above where the scroll value says.
+  gtk_adjustment_set_value(gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view)),
+                           line.y + gtk_text_view_get_top_margin(view));
 }
 
 // Runs once GTK has measured the lines (its own measuring runs at a higher priority), so that
@@ -106,6 +118,40 @@ void KeepRightToLeft(GtkWidget* widget, GtkTextDirection, gpointer) {
   }
 }
 
+using BoxRef = wxWeakRef<wxTextCtrl>;
+
+// Runs once GTK has measured the lines: where the view's bottom edge cuts a display line, the box
+// loses the part of that line it showed.
+gboolean OnMeasuredForWholeLine(gpointer data) {
+  auto* view = GTK_TEXT_VIEW(data);
+  auto* ref = static_cast<BoxRef*>(g_object_get_data(G_OBJECT(view), kWholeLineBox));
+  wxTextCtrl* box = ref ? ref->get() : nullptr;
+  if (!box) return G_SOURCE_REMOVE;
+  GdkRectangle visible;
+  gtk_text_view_get_visible_rect(view, &visible);
+  const int bottom = visible.y + visible.height;
+  GtkTextIter iter;
+  gtk_text_view_get_iter_at_location(view, &iter, 0, bottom - 1);
+  gtk_text_view_backward_display_line_start(view, &iter);
+  GdkRectangle line;
+  gtk_text_view_get_iter_location(view, &iter, &line);
+  const int shownPart = bottom - line.y;
+  if (line.y + line.height > bottom && line.y > visible.y && shownPart > 0) {
+    const wxSize size = box->GetSize();
+    box->SetSize(size.x, size.y - shownPart);
+  }
+  g_object_set_data(G_OBJECT(view), kWholeLineBox, nullptr);
+  return G_SOURCE_REMOVE;
+}
+
+void OnAllocatedForWholeLine(GtkWidget* widget, GdkRectangle*, gpointer) {
+  if (!LaidOut(GTK_TEXT_VIEW(widget))) return;
+  g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(OnAllocatedForWholeLine),
+                                       nullptr);
+  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, OnMeasuredForWholeLine, g_object_ref(widget),
+                  g_object_unref);
+}
+
 }  // namespace
 
 void ShowInTextBox(wxTextCtrl& box, std::string_view text) {
@@ -135,9 +181,46 @@ void ShowInTextBox(wxTextCtrl& box, std::string_view text) {
 
 void KeepScrollBarShown(wxTextCtrl& box) {
   auto* widget = static_cast<GtkWidget*>(box.GetHandle());
-  if (GTK_IS_SCROLLED_WINDOW(widget)) {
-    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+  if (!GTK_IS_SCROLLED_WINDOW(widget)) return;
+  auto* scrolled = GTK_SCROLLED_WINDOW(widget);
+  gtk_scrolled_window_set_overlay_scrolling(scrolled, FALSE);
+  // A box that wraps its lines needs no horizontal bar, which GTK would otherwise put up while it
+  // lays the text out for the first time, taking the height of a line away meanwhile.
+  GtkPolicyType vertical = GTK_POLICY_AUTOMATIC;
+  gtk_scrolled_window_get_policy(scrolled, nullptr, &vertical);
+  gtk_scrolled_window_set_policy(scrolled, GTK_POLICY_NEVER, vertical);
+}
+
+void PadText(wxTextCtrl& box) {
+  GtkTextView* view = TextViewOf(box);
+  if (!view) return;
+  gtk_text_view_set_left_margin(view, kSidePadding);
+  gtk_text_view_set_right_margin(view, kSidePadding);
+  gtk_text_view_set_top_margin(view, kEndPadding);
+  gtk_text_view_set_bottom_margin(view, kEndPadding);
+}
+
+void EndOnWholeLine(wxTextCtrl& box) {
+  GtkTextView* view = TextViewOf(box);
+  if (!view) return;
+  const bool waiting = g_object_get_data(G_OBJECT(view), kWholeLineBox) != nullptr;
+  g_object_set_data_full(G_OBJECT(view), kWholeLineBox, new BoxRef(&box),
+                         [](gpointer ref) { delete static_cast<BoxRef*>(ref); });
+  if (waiting) return;
+  if (LaidOut(view)) {
+    g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, OnMeasuredForWholeLine, g_object_ref(view),
+                    g_object_unref);
+  } else {
+    g_signal_connect_after(view, "size-allocate", G_CALLBACK(OnAllocatedForWholeLine), nullptr);
   }
+}
+
+void AlignLabelWithField(wxStaticText& label, const wxWindow& field) {
+  // An entry centres its line in its height; a label of the same font given the same height and
+  // centring puts its line on the same baseline.
+  gtk_label_set_yalign(GTK_LABEL(label.GetHandle()), 0.5F);
+  const wxRect row = field.GetRect();
+  label.SetSize(label.GetPosition().x, row.y, label.GetSize().x, row.height);
 }
 
 wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text, const wxPoint& pos,

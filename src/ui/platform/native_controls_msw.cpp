@@ -5,6 +5,7 @@
 #include <wx/display.h>
 #include <wx/msgdlg.h>
 #include <wx/msw/wrapwin.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -90,6 +91,54 @@ void ScrollToLastLines(wxTextCtrl& box, int keep) {
 // An edit control's scroll bar stays on the screen by itself.
 void KeepScrollBarShown(wxTextCtrl&) {}
 
+// An edit control keeps margins of its own between its text and its frame.
+void PadText(wxTextCtrl&) {}
+
+// An edit control's formatting rectangle holds whole lines: it draws no line in part.
+void EndOnWholeLine(wxTextCtrl&) {}
+
+namespace {
+
+// How far below the control's top edge the baseline of its first text line lies; -1 when the
+// control is no edit or static text.
+int TextBaseline(const wxWindow& control) {
+  auto* window = static_cast<HWND>(control.GetHandle());
+  int height = 0;
+  int descent = 0;
+  control.GetTextExtent("Xg", nullptr, &height, &descent);
+  const int ascent = height - descent;
+  // The client area's top, below the frame of an edit, from the window's top edge.
+  RECT outer;
+  GetWindowRect(window, &outer);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const int top = origin.y - outer.top;
+  wchar_t kind[16] = {};
+  GetClassNameW(window, kind, 16);
+  if (lstrcmpiW(kind, L"Edit") == 0) {
+    // The first line stands at the top of the formatting rectangle.
+    RECT format;
+    SendMessageW(window, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    return top + format.top + ascent;
+  }
+  if (lstrcmpiW(kind, L"Static") == 0) {
+    RECT client;
+    GetClientRect(window, &client);
+    const bool centred = (GetWindowLongW(window, GWL_STYLE) & SS_CENTERIMAGE) != 0;
+    return top + (centred ? (client.bottom - height) / 2 : 0) + ascent;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void AlignLabelWithField(wxStaticText& label, const wxWindow& field) {
+  const int own = TextBaseline(label);
+  const int wanted = TextBaseline(field);
+  if (own < 0 || wanted < 0) return;
+  label.Move(label.GetPosition().x, field.GetPosition().y + wanted - own);
+}
+
 wxCheckBox* MakeLeftTextCheckBox(wxWindow* parent, int id, const wxString& text, const wxPoint& pos,
                                  const wxSize& size) {
   // BS_LEFTTEXT: the native check box draws its text on the left itself.
@@ -104,10 +153,28 @@ wxPoint GroupBoxOrigin(const wxStaticBox&) { return {0, 0}; }
 // The character message that TranslateMessage makes of a key pressed with Alt.
 bool IsMnemonicKey(const WXMSG* message) { return message->message == WM_SYSCHAR; }
 
+namespace {
+
+// The system's message box, as a Windows program shows its messages: wx's own would be a task
+// dialog, whose OK button wine stretches across the whole box.
+class SystemMessageBox : public wxMessageDialog {
+ public:
+  using wxMessageDialog::wxMessageDialog;
+
+  int ShowModal() override {
+    wxWindow* owner = GetParentForModalDialog();
+    MessageBoxW(owner ? static_cast<HWND>(owner->GetHandle()) : nullptr, GetMessage().wc_str(),
+                GetCaption().wc_str(),
+                MB_OK | MB_ICONEXCLAMATION | (owner ? MB_APPLMODAL : MB_TASKMODAL));
+    return wxID_OK;
+  }
+};
+
+}  // namespace
+
 std::unique_ptr<wxDialog> MakeMessageBox(wxWindow* parent, const wxString& text,
                                          const wxString& caption) {
-  return std::make_unique<wxMessageDialog>(parent, text, caption,
-                                           wxOK | wxICON_EXCLAMATION | wxCENTRE);
+  return std::make_unique<SystemMessageBox>(parent, text, caption, wxOK | wxICON_EXCLAMATION);
 }
 
 void KeepClipboardContents() { wxTheClipboard->Flush(); }

@@ -96,6 +96,7 @@ AboutDialog::AboutDialog(const std::string& name, const std::string& version,
   c.text = new ReadOnlyText(this);
   layout::Place(*c.text, layout::kDescription, Fit::asBoxed);
   KeepScrollBarShown(*c.text);
+  PadText(*c.text);
   c.icon = new wxStaticBitmap(this, wxID_ANY, wxBitmapBundle());
   layout::Place(*c.icon, layout::kIcon, Fit::asBoxed);
   auto button = [this](const char* text, layout::Box box, void (AboutDialog::*handler)()) {
@@ -137,6 +138,7 @@ void AboutDialog::OnInitDialog() {
   // Shown as it is: an ampersand in the name is no mnemonic.
   controls.nameAndVersion->SetLabelText(ToWx(nameAndVersion));
   controls.text->ChangeValue(DisplayText(text));
+  EndOnWholeLine(*controls.text);
   if (icon.IsOk()) controls.icon->SetBitmap(icon);
   controls.ok->SetFocus();
 }

@@ -137,8 +137,13 @@ bool MainDialog::OnInitDialog() {
   toolTips.Add(controls.more, kMoreControl.tip);
   ConfineTooltipToTabStrip(*StyleTabs());
   SetAccessibleName(*StyleTabs(), kStyleTabsControl.accessibleName);
-  toolTips.Activate(options.Values().tooltipsOn != 0);
-  controls.about->SetFocus();
+  // Once the window is shown, its tips go on and the focus goes to its first control: no one
+  // hovers or types before, and under wine either costs milliseconds before the window is shown
+  // (a tool for each tip; the focus set in a window not shown yet activates it).
+  CallAfter([this] {
+    ActivateTooltips();
+    controls.about->SetFocus();
+  });
   return true;
 }
 
@@ -166,6 +171,7 @@ void MainDialog::BuildPage(StyleIndex style) {
   made.output = new ReadOnlyText(made.page);
   layout::Place(*made.output, layout::kOutputBox, Fit::asBoxed);
   KeepScrollBarShown(*made.output);
+  PadText(*made.output);
   made.label = new wxStaticText(made.page, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                 wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
   layout::Place(*made.label, layout::kCombinationLabel, Fit::textCentred);

@@ -169,6 +169,9 @@ void OptionsPanel::BuildControlsNow() {
   c.countField->SetSize(field.x, field.y, std::max(field.width - arrows, 1), field.height);
   c.countSpin->SetSize(field.x + field.width - arrows, field.y, arrows, field.height);
   c.insultsLabel = MakeLabel(box, kInsultsControl.label, layout::kInsultsLabel, origin);
+  // The field's row reads along its text's baseline, however tall the toolkit made the field.
+  AlignLabelWithField(*c.generateLabel, *c.countField);
+  AlignLabelWithField(*c.insultsLabel, *c.countField);
   c.capitalise = MakeCheckBox(box, kCapitaliseControl.label, layout::kCapitaliseBox, origin);
   c.alwaysOnTop = MakeCheckBox(box, "Always on top", layout::kAlwaysOnTopBox, origin);
   wxArrayString levels;
@@ -179,6 +182,7 @@ void OptionsPanel::BuildControlsNow() {
   c.setDefaultTab = new wxButton(box, wxID_ANY, kDefaultTabControl.label, wxDefaultPosition,
                                  wxDefaultSize, wxBU_EXACTFIT);
   layout::Place(*c.setDefaultTab, layout::kSetDefaultTabButton, Fit::textCentred, origin);
+  layout::ShareRow(*c.setDefaultTab, *c.levelList);
   c.toolTips = MakeCheckBox(box, kToolTipsControl.label, layout::kToolTipsBox, origin);
 
   c.alwaysOnTop->Bind(wxEVT_CHECKBOX, Routed<wxCommandEvent>(&OptionsPanel::OnAlwaysOnTop));
