@@ -56,7 +56,7 @@ int OpenSystemFile(const std::string& name, FileMode mode, SystemFilePointer& fi
   std::string temp;
   if (mode == FileMode::read) {
     // Others may read, write and replace the file (as our own writes do) while it is being read,
-    // as on POSIX systems: the command line's copy of standard input stays open for writing.
+    // as on POSIX systems, where a read takes no lock.
     handle = CreateFileW(path.c_str(), GENERIC_READ,
                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -41,17 +41,16 @@ bool LaunchUri(const std::string& uri, const char* scheme) {
 
 bool OpenWithDefaultHandler(const std::string& target) {
   if (target.empty()) return false;
-  const std::string& utf8 = target;
-  GCharPtr scheme(g_uri_parse_scheme(utf8.c_str()));
+  GCharPtr scheme(g_uri_parse_scheme(target.c_str()));
   if (!scheme) {
-    GObjectPtr<GFile> file(g_file_new_for_path(utf8.c_str()));
+    GObjectPtr<GFile> file(g_file_new_for_path(target.c_str()));
     return LaunchFile(file.get());
   }
   if (g_ascii_strcasecmp(scheme.get(), "file") == 0) {
-    GObjectPtr<GFile> file(g_file_new_for_uri(utf8.c_str()));
+    GObjectPtr<GFile> file(g_file_new_for_uri(target.c_str()));
     return LaunchFile(file.get());
   }
-  return LaunchUri(utf8, scheme.get());
+  return LaunchUri(target, scheme.get());
 }
 
 }  // namespace scornsmith

@@ -49,10 +49,11 @@ bool StartXdgEmail(const std::string& address, const std::string& subject) {
   if (program.empty()) return false;
   std::string name = "xdg-email";
   std::string subjectOption = "--subject";
-  std::string subjectUtf8 = subject;
-  std::string addressUtf8 = address;
-  std::vector<char*> argv = {name.data(), subjectOption.data(), subjectUtf8.data(),
-                             addressUtf8.data(), nullptr};
+  // posix_spawn takes writable arguments; nothing is written into them.
+  std::string subjectArgument = subject;
+  std::string addressArgument = address;
+  std::vector<char*> argv = {name.data(), subjectOption.data(), subjectArgument.data(),
+                             addressArgument.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
     return false;
