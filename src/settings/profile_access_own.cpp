@@ -37,12 +37,7 @@ std::string FileInUse(const char* fileName) {
 std::uint32_t ProfileGetString(const char* section, const char* key, const char* defaultValue,
                                char* buffer, std::uint32_t size, const char* fileName) {
   const std::string file = fileName && *fileName ? FileInUse(fileName) : std::string();
-  const std::uint32_t count =
-      GetPrivateProfileStringA(section, key, defaultValue, buffer, size, file.c_str());
-  if (const std::string failure = LastProfileReadFailure(); !failure.empty()) {
-    SayOnce("unable to access " + failure + "; the options were not read");
-  }
-  return count;
+  return GetPrivateProfileStringA(section, key, defaultValue, buffer, size, file.c_str());
 }
 
 bool ProfileWriteString(const char* section, const char* key, const char* value,
@@ -50,6 +45,8 @@ bool ProfileWriteString(const char* section, const char* key, const char* value,
   const std::string file = fileName && *fileName ? FileInUse(fileName) : std::string();
   return WritePrivateProfileStringA(section, key, value, file.c_str());
 }
+
+std::string ProfileReadFailure(const char* /*fileName*/) { return LastProfileReadFailure(); }
 
 std::string ProfileWriteFailure(const char* /*fileName*/) { return LastProfileWriteFailure(); }
 

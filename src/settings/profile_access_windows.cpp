@@ -14,6 +14,8 @@ bool ProfileWriteString(const char* section, const char* key, const char* value,
   return WindowsProfileWriteString(section, key, value, fileName);
 }
 
+std::string ProfileReadFailure(const char* fileName) { return WindowsProfileReadFailure(fileName); }
+
 std::string ProfileWriteFailure(const char* /*fileName*/) { return WindowsProfileWriteFailure(); }
 
 }  // namespace scornsmith

@@ -20,6 +20,10 @@ std::int32_t ProfileSettings::ReadInt(const std::string& section, const std::str
   char buffer[256] = {};
   ProfileGetString(section.c_str(), key.c_str(), defaultText.c_str(), buffer, 255,
                    fileName.c_str());
+  // The program goes on with the defaults; a user who started it from a terminal learns why.
+  if (const std::string failure = ProfileReadFailure(fileName.c_str()); !failure.empty()) {
+    SayOnce("unable to access " + failure + "; the options were not read");
+  }
   return ParseProfileInt(buffer);
 }
 
@@ -30,11 +34,12 @@ bool ProfileSettings::WriteInt(const std::string& section, const std::string& ke
   if (ProfileWriteString(section.c_str(), key.c_str(), text.c_str(), fileName.c_str())) return true;
   // The program goes on without the change; a user who started it from a terminal learns why,
   // once for each cause.
-  const std::string failure = ProfileWriteFailure(fileName.c_str());
-  if (reportedFailures.insert(failure).second) {
-    std::fprintf(stderr, "Scornsmith: an option was not saved: %s\n", failure.c_str());
-  }
+  SayOnce("an option was not saved: " + ProfileWriteFailure(fileName.c_str()));
   return false;
+}
+
+void ProfileSettings::SayOnce(const std::string& line) const {
+  if (said.insert(line).second) std::fprintf(stderr, "Scornsmith: %s\n", line.c_str());
 }
 
 std::int32_t ProfileSettings::ReadOptionValue(const char* key, std::int32_t defaultValue) const {

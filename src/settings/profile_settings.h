@@ -20,7 +20,9 @@ class ProfileSettings final : public OptionStore {
   ~ProfileSettings() override;
 
   // The stored value parsed as atol does, or defaultValue when the key, its section or the file
-  // is missing. A present value that does not begin with a number reads as 0.
+  // is missing. A present value that does not begin with a number reads as 0. A file that is
+  // there but cannot be read also gives defaultValue, and one line on standard error names the
+  // file and the cause, once for each cause.
   std::int32_t ReadInt(const std::string& section, const std::string& key,
                        std::int32_t defaultValue) const;
   // Stores the value as decimal text; radix must be 10, the only one the program writes (any
@@ -36,8 +38,11 @@ class ProfileSettings final : public OptionStore {
   bool WriteOptionValue(const char* key, std::int32_t value) const override;
 
  private:
+  // Writes line to standard error unless it was said before.
+  void SayOnce(const std::string& line) const;
+
   std::string fileName;
-  mutable std::set<std::string> reportedFailures;
+  mutable std::set<std::string> said;
 };
 
 // The one store of the program, bound to "Scornsmith.ini".

@@ -107,6 +107,20 @@ bool WindowsProfileWriteString(const char* section, const char* key, const char*
          Refused(where.file);
 }
 
+std::string WindowsProfileReadFailure(const char* fileName) {
+  const ProfileLocation where = Locate(fileName);
+  const HANDLE file = CreateFileW(where.file.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    CloseHandle(file);
+    return {};
+  }
+  const DWORD error = GetLastError();
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
+  return Utf8FromWide(where.file) + ": " + SystemErrorText(static_cast<long>(error));
+}
+
 std::string WindowsProfileWriteFailure() {
   return Utf8FromWide(refusedPath) + ": " + SystemErrorText(static_cast<long>(refusedError));
 }

@@ -19,6 +19,12 @@ bool WindowsProfileWriteString(const char* section, const char* key, const char*
 // The file (UTF-8 path) that the two functions above use for fileName.
 std::string WindowsProfilePath(const char* fileName);
 
+// Why the file fileName stands for cannot be read, when it is there (a folder, a file this user
+// may not read, one another program holds shut), as one line for a person: the file by its
+// whole path and the cause in words; empty when it can be read or is missing. The system's
+// profile functions read such a file as missing, without a word.
+std::string WindowsProfileReadFailure(const char* fileName);
+
 // Why the last WindowsProfileWriteString on this thread that returned false failed, as one line
 // for a person: the file (or folder) by its whole path, and the cause in words.
 std::string WindowsProfileWriteFailure();

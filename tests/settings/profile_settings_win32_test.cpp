@@ -88,6 +88,30 @@ TEST_F(ProfileSettingsWin32Test, StoredTextsReadAsAtolReadsThem) {
   }
 }
 
+// A folder where the file should be reads as the defaults, which the system's functions do
+// without a word: standard error says once which file could not be read and why.
+TEST_F(ProfileSettingsWin32Test, UnreadableFileReadsAsDefaultsAndIsSaidOnce) {
+  fs::create_directories(ProgramFile());
+  const ProfileSettings settings(kProfileFileName);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(settings.ReadInt(kSettingsSection, kNumKey.name, kNumKey.defaultValue), 1);
+  EXPECT_EQ(settings.ReadInt(kSettingsSection, kLevelKey.name, kLevelKey.defaultValue), 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  const std::string start =
+      "Scornsmith: unable to access " + WindowsProfilePath(kProfileFileName) + ": ";
+  ASSERT_EQ(said.substr(0, start.size()), start) << said;
+  const std::string end = "; the options were not read\n";
+  ASSERT_GT(said.size(), start.size() + end.size()) << said;
+  EXPECT_EQ(said.substr(said.size() - end.size()), end) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+  // A missing file is no failure to tell.
+  fs::remove(ProgramFile());
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(settings.ReadInt(kSettingsSection, kNumKey.name, kNumKey.defaultValue), 1);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 // A refused save names the file by its whole path and the cause in the system's words, not by
 // its bare name and an error number.
 TEST_F(ProfileSettingsWin32Test, RefusedWriteNamesTheWholePathAndTheCause) {
