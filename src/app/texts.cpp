@@ -15,6 +15,24 @@ std::string VersionLines(const std::string& program) {
   return program + " " + build::kVersion + "\n" + build::kCopyright + "\n" + build::kLicense + "\n";
 }
 
+std::string UsageErrorLines(std::string_view program, std::string_view mistake) {
+  std::string text(program);
+  text.append(": ").append(mistake).append("\nTry '").append(program);
+  return text.append(" --help' for more information.\n");
+}
+
+std::string UnknownOptionText(std::string_view option) {
+  return "unknown option '" + std::string(option) + "'";
+}
+
+std::string UnexpectedArgumentText(std::string_view argument) {
+  return "unexpected argument '" + std::string(argument) + "'";
+}
+
+std::string OptionNeedsValueText(std::string_view option) {
+  return "option '" + std::string(option) + "' needs a value";
+}
+
 std::string RangeMessage(long minimum, long maximum) {
   return "Please enter an integer between " + std::to_string(minimum) + " and " +
          std::to_string(maximum) + ".";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/style.h"
 
@@ -17,6 +18,14 @@ std::string ProgramVersion();
 // What --version prints: program (as the command is called), the version, then the copyright
 // and licence lines, each line ending in LF.
 std::string VersionLines(const std::string& program);
+
+// What both programs print on standard error for arguments they do not take: the mistake, then
+// where to read how they are called; each line ending in LF.
+std::string UsageErrorLines(std::string_view program, std::string_view mistake);
+// The mistakes of UsageErrorLines that both programs find, each naming the argument as given.
+std::string UnknownOptionText(std::string_view option);
+std::string UnexpectedArgumentText(std::string_view argument);
+std::string OptionNeedsValueText(std::string_view option);
 
 // Shown when the user picks the level that offers the Modern style.
 inline constexpr char kModernWarning[] =

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/session.h"
+#include "app/texts.h"
 #include "cli/option_parser.h"
 #include "cli/output_block.h"
 #include "cli/usage.h"
@@ -119,7 +120,7 @@ GenerateOptions ParseGenerateOptions(Arguments args) {
   options.version = parsed.version;
   if (options.help || options.version) return options;
   if (!parsed.operands.empty()) {
-    throw UsageError("generate: unexpected argument '" + parsed.operands.front() + "'");
+    throw UsageError("generate: " + UnexpectedArgumentText(parsed.operands.front()));
   }
   for (const GivenOption& given : parsed.options) {
     const std::string& value = given.value;
@@ -211,7 +212,7 @@ int RunStyles(Arguments args) {
   if (parsed.help) return ShowHelp(CommandHelp(kStylesUsage));
   if (parsed.version) return ShowVersion();
   if (!parsed.operands.empty()) {
-    throw UsageError("styles: unexpected argument '" + parsed.operands.front() + "'");
+    throw UsageError("styles: " + UnexpectedArgumentText(parsed.operands.front()));
   }
   std::string dataFile;
   bool offensive = false;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/texts.h"
 #include "cli/command.h"
 #include "cli/data_commands.h"
 #include "cli/generate_command.h"
@@ -48,8 +49,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(given.begin(), given.end());
     return Run(args);
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgramName,
-                 error.what(), kProgramName);
+    std::fputs(scornsmith::UsageErrorLines(kProgramName, error.what()).c_str(), stderr);
     return kExitUsage;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", kProgramName, scornsmith::DescribeFailure(error).c_str());

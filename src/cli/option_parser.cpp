@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "app/texts.h"
+
 namespace scornsmith::cli {
 
 namespace {
@@ -40,7 +42,7 @@ std::string DescribeRefused(const char* arg, int code, std::span<const OptionEnt
     const std::string_view given(arg);
     const std::string_view name = given.substr(2, given.find('=') - 2);
     const auto matches = Matches(name, table);
-    if (matches.size() <= 1) return "unknown option '--" + std::string(name) + "'";
+    if (matches.size() <= 1) return UnknownOptionText("--" + std::string(name));
     std::string text = "option '--" + std::string(name) + "' is ambiguous; possibilities:";
     for (const auto match : matches) text += " '--" + std::string(match) + "'";
     return text;
@@ -53,7 +55,7 @@ std::string DescribeRefused(const char* arg, int code, std::span<const OptionEnt
       return "option '--" + std::string(table[i].longName) + "' takes no value";
     }
   }
-  return "unknown option '-" + std::string(1, static_cast<char>(code)) + "'";
+  return UnknownOptionText("-" + std::string(1, static_cast<char>(code)));
 }
 
 std::string LongName(int code, std::span<const OptionEntry> table) {
@@ -122,7 +124,7 @@ ParsedArguments ParseArguments(std::string_view command, std::span<const OptionE
       const std::string name = std::string_view(argv[optind - 1]).starts_with("--")
                                    ? "--" + LongName(optopt, table)
                                    : "-" + std::string(1, static_cast<char>(optopt));
-      note("option '" + name + "' needs a value");
+      note(OptionNeedsValueText(name));
     } else {
       std::size_t entry = 0;
       if (code >= kLongOnlyCode) {

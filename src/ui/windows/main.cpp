@@ -42,13 +42,14 @@ std::optional<int> EarlyExit(int argc, char** argv) {
     if (arg == "--verbose" || arg.starts_with("--display=")) continue;
     if (arg == "--display") {
       if (++i < argc) continue;
-      std::fprintf(stderr,
-                   "scornsmith: option '--display' needs a value\n"
-                   "Try 'scornsmith --help' for more information.\n");
+      std::fputs(
+          scornsmith::UsageErrorLines("scornsmith", scornsmith::OptionNeedsValueText(arg)).c_str(),
+          stderr);
       return 2;
     }
-    std::fprintf(stderr, "scornsmith: %s '%s'\nTry 'scornsmith --help' for more information.\n",
-                 arg.starts_with("-") ? "unknown option" : "unexpected argument", argv[i]);
+    const std::string mistake = arg.starts_with("-") ? scornsmith::UnknownOptionText(arg)
+                                                     : scornsmith::UnexpectedArgumentText(arg);
+    std::fputs(scornsmith::UsageErrorLines("scornsmith", mistake).c_str(), stderr);
     return 2;
   }
   return std::nullopt;
