@@ -42,7 +42,7 @@ std::string DescribeRefused(const char* arg, int code, std::span<const OptionEnt
     const std::string_view given(arg);
     const std::string_view name = given.substr(2, given.find('=') - 2);
     const auto matches = Matches(name, table);
-    if (matches.size() <= 1) return UnknownOptionText("--" + std::string(name));
+    if (matches.size() <= 1) return UnknownOptionText(std::string("--").append(name));
     std::string text = "option '--" + std::string(name) + "' is ambiguous; possibilities:";
     for (const auto match : matches) text += " '--" + std::string(match) + "'";
     return text;
@@ -55,7 +55,7 @@ std::string DescribeRefused(const char* arg, int code, std::span<const OptionEnt
       return "option '--" + std::string(table[i].longName) + "' takes no value";
     }
   }
-  return UnknownOptionText("-" + std::string(1, static_cast<char>(code)));
+  return UnknownOptionText(std::string{'-', static_cast<char>(code)});
 }
 
 std::string LongName(int code, std::span<const OptionEntry> table) {
