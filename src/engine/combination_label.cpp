@@ -1,7 +1,7 @@
 // Formatting of the combination count and its label.
 #include "engine/combination_label.h"
 
-#include <cstdio>
+#include <cstddef>
 #include <limits>
 #include <string>
 
@@ -9,16 +9,14 @@ namespace scornsmith {
 
 namespace {
 
+// The digits, with a comma before each group of three from the right when grouped. (No printf:
+// it is the one use of it in the page's module, and would be most of the code it adds.)
 std::string Digits(std::uint64_t count, bool grouped) {
-  if (!grouped) return std::to_string(count);
-  std::string groups;
-  char group[8];
-  while (count >= 1000) {
-    std::snprintf(group, sizeof group, ",%03u", static_cast<unsigned>(count % 1000));
-    groups.insert(0, group);
-    count /= 1000;
+  std::string digits = std::to_string(count);
+  if (grouped) {
+    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
   }
-  return std::to_string(count) + groups;
+  return digits;
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 # Fills the page's texts into the page: every {{NAME}} of the page becomes the text of that name.
+# The page is written without its comments and its lines' indentation, which only its source
+# needs (it has no <pre>, and no line break inside a text it shows: those come as &#10;).
 #   cmake -DTEXTS=<file of NAME, a tab, HTML text, one a line> -DSOURCE=<page> -DOUTPUT=<page>
 #         -P fill_texts.cmake
 foreach(_var TEXTS SOURCE OUTPUT)
@@ -23,5 +25,7 @@ string(REGEX MATCH "{{[^}]*}}" _left "${_page}")
 if(_left)
   message(FATAL_ERROR "${SOURCE} names ${_left}, a text the session layer does not have")
 endif()
+string(REGEX REPLACE "<!--([^-]|-[^-])*-->\n?" "" _page "${_page}")
+string(REGEX REPLACE "\n[ \t]+" "\n" _page "${_page}")
 file(WRITE ${OUTPUT}.tmp "${_page}")
 file(RENAME ${OUTPUT}.tmp ${OUTPUT})

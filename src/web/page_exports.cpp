@@ -170,11 +170,6 @@ int scornsmith_is_word_list(const char* bytes, int size) {
                                                                                                : 0;
 }
 
-// The page's texts by name (see page_texts.h); empty for a name it has not.
-const char* scornsmith_text(const char* name) {
-  return scornsmith::Out(scornsmith::PageText(name));
-}
-
 const char* scornsmith_link_copied_notice(const char* link) {
   return scornsmith::OutPrinted(scornsmith::LinkCopiedNotice(link));
 }

@@ -67,13 +67,6 @@ std::vector<std::pair<std::string, std::string>> PageTexts() {
   return texts;
 }
 
-std::string PageText(std::string_view name) {
-  for (auto& [key, text] : PageTexts()) {
-    if (key == name) return text;
-  }
-  return {};
-}
-
 std::string PictureFile(StyleIndex style) {
   return std::string(kStyles[style].commandName) + ".svg";
 }

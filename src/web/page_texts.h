@@ -1,9 +1,9 @@
-// The texts the page shows, by name: the build fills them into the page where it shows them
-// before its script runs, and the script asks for the rest.
+// The texts the page shows, by name: the build fills them into the page, where it shows them or
+// keeps them for its script to show (in data- attributes), so that the page's module carries
+// none of them.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,8 +13,6 @@ namespace scornsmith {
 
 // Every named text, in the program's code page, in a fixed order.
 std::vector<std::pair<std::string, std::string>> PageTexts();
-// The text called name; empty for a name the page has not.
-std::string PageText(std::string_view name);
 
 // The file of the site that holds the picture of style.
 std::string PictureFile(StyleIndex style);

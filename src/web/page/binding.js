@@ -100,7 +100,6 @@ export class Session {
   followLink(text) { return ['none', 'shown', 'warnFirst'][this.call('follow_link', text)]; }
   acceptPendingLink() { this.call('accept_pending_link'); }
 
-  pageText(name) { return this.callText('text', name); }
   linkCopiedNotice(link) { return this.callText('link_copied_notice', link); }
   loadedNotice(fileName) { return this.callText('loaded_notice', fileName); }
   pictureDescription(style) { return this.callText('picture_description', style); }

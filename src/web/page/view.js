@@ -34,7 +34,7 @@ export class View {
     $('forward').addEventListener('click', () => this.step(() => this.session.forward()));
     $('again').addEventListener('click', () => this.onAgain());
     $('copy').addEventListener('click', () => {
-      this.copy(this.session.shownText(), this.session.pageText('textCopied'));
+      this.copy(this.session.shownText(), $('copy').dataset.done);
     });
     $('link').addEventListener('click', () => this.copyLink());
     // A browser with a share sheet offers it in place of copying the link.
@@ -208,7 +208,7 @@ export class View {
     const more = $('more');
     if (!options.hidden && options.contains(document.activeElement)) more.focus();
     options.hidden = !options.hidden;
-    showLabel(more, this.session.pageText(options.hidden ? 'moreLabel' : 'less'));
+    showLabel(more, options.hidden ? more.dataset.more : more.dataset.less);
     more.setAttribute('aria-expanded', options.hidden ? 'false' : 'true');
   }
 
@@ -261,7 +261,7 @@ export class View {
     if (action === 'none') return false;
     if (action === 'warnFirst') {
       this.showStyle();
-      this.showMessage(this.session.pageText('modernWarning')).then(() => {
+      this.showMessage(this.element('message').dataset.modernWarning).then(() => {
         this.session.acceptPendingLink();
         this.showOptions();
         this.showTabs();
@@ -341,7 +341,7 @@ export class View {
       try {
         ({packWordList} = await import(packer));
       } catch {
-        await this.showMessage(this.session.pageText('packerUnavailable'));
+        await this.showMessage(this.element('data-file').dataset.unavailable);
         return;
       }
       packed = await packWordList(name, bytes);
