@@ -4,10 +4,14 @@
 
 Time: navigation to the first insult painted, for the page opened on a link (#arabian/4242/3)
 against its floor, a static page showing the same three lines with the same style sheet, served
-the same way. Each run is a fresh tab, the two alternated pair by pair, a first visit each time:
+the same way; and, as a second floor, the session module alone: the static page's text box, its
+text composed by the module through the page's binding (binding.js, store.js) from the same link,
+the module and the data file asked for first, and nothing else of the page. Each run is a
+fresh tab, the three alternated, a first visit each time:
 the browser's cache emptied and everything the site kept (its service worker, the worker's cache,
 local storage) removed before each; the first painted frame holding the text is taken in both
-the same way. Prints the median of each and of the pair ratios, with their spread.
+the same way. Prints the median of each and of the ratios to the static page in the same round, with their
+spread.
 
 Bytes: what that visit fetched, each file as gzip -9 would send it, code and data apart from the
 pictures and the documents; then what the service worker fetched besides once the page had
@@ -119,6 +123,38 @@ def spread(values):
     return f"{statistics.median(ordered):.3g} (min {ordered[0]:.3g}, max {ordered[-1]:.3g})"
 
 
+# The session module alone: what the page cannot do without to show a link's text. As on the
+# page, the module and the data file are asked for first, and the module compiled as it comes.
+MODULE_ONLY_SCRIPT = """<link rel="preload" href="scornsmith.wasm" as="fetch" type="application/wasm" crossorigin>
+<link rel="preload" href="insultdata.dat" as="fetch" crossorigin>
+<link rel="modulepreload" href="binding.js">
+<link rel="modulepreload" href="scornsmith.js">
+<link rel="modulepreload" href="store.js">
+<script>
+const early = {module: WebAssembly.compileStreaming(fetch('scornsmith.wasm')),
+               data: fetch('insultdata.dat').then((response) => response.arrayBuffer())};
+</script>
+<script type="module" blocking="render">
+import {openSession} from './binding.js';
+import {store} from './store.js';
+const session = await openSession(store, {}, await early.module);
+session.load('insultdata.dat', new Uint8Array(await early.data));
+session.readOptions();
+session.followLink(location.hash);
+document.getElementById('insult').value = session.shownText();
+</script>"""
+
+
+def static_page(text, script=""):
+    """The static page showing text; script, when given, comes first in its head, before the
+    style sheet (which an inline script would otherwise wait for), as on the page."""
+    return ('<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n'
+            '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
+            f'<title>Scornsmith</title>\n{script}<link rel="stylesheet" href="scornsmith.css">\n'
+            '</head>\n<body>\n<main><textarea id="insult" readonly rows="6">'
+            f'{html.escape(text)}</textarea></main>\n</body>\n</html>\n')
+
+
 def main():
     site_dir, cli = sys.argv[1], sys.argv[2]
     pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 30
@@ -129,36 +165,41 @@ def main():
     served = os.path.join(work, "site")
     shutil.copytree(site_dir, served)
     with open(os.path.join(served, "static.html"), "w", encoding="utf-8") as static:
-        static.write('<!DOCTYPE html>\n<html lang="en">\n<head>\n<meta charset="utf-8">\n'
-                     '<meta name="viewport" content="width=device-width, initial-scale=1">\n'
-                     '<title>Scornsmith</title>\n<link rel="stylesheet" href="scornsmith.css">\n'
-                     '</head>\n<body>\n<main><textarea id="insult" readonly rows="6">'
-                     f'{html.escape(lines)}</textarea></main>\n</body>\n</html>\n')
+        static.write(static_page(lines))
+    with open(os.path.join(served, "module-only.html"), "w", encoding="utf-8") as module_only:
+        module_only.write(static_page("", MODULE_ONLY_SCRIPT + "\n"))
     site = Site(served)
     browser = Browser(FLAGS)
     try:
         page_url = site.url + "index.html#arabian/4242/3"
         static_url = site.url + "static.html"
+        module_url = site.url + "module-only.html#arabian/4242/3"
         origin = site.url.rstrip("/")
         # One visit of each first, not counted: the browser's own start-up is no part of either.
         visit(browser, static_url, origin)
+        visit(browser, module_url, origin)
         _, fetched = visit(browser, page_url, origin)
         kept = worker_fetches(browser, page_url, origin)
-        page_times, static_times, ratios = [], [], []
+        page_times, static_times, module_times, ratios, module_ratios = [], [], [], [], []
         for _ in range(pairs):
             floor, _ = visit(browser, static_url, origin)
             page, _ = visit(browser, page_url, origin)
+            module, _ = visit(browser, module_url, origin)
             static_times.append(floor)
             page_times.append(page)
+            module_times.append(module)
             ratios.append(page / floor)
+            module_ratios.append(module / floor)
     finally:
         browser.close()
         site.close()
 
-    print(f"first insult painted, {pairs} pairs in fresh tabs, cache emptied, median (min, max):")
-    print(f"  page   {spread(page_times)} ms")
-    print(f"  static {spread(static_times)} ms")
-    print(f"  ratio  {spread(ratios)}")
+    print(f"first insult painted, {pairs} rounds in fresh tabs, cache emptied, median (min, max):")
+    print(f"  page         {spread(page_times)} ms")
+    print(f"  module alone {spread(module_times)} ms")
+    print(f"  static       {spread(static_times)} ms")
+    print(f"  page / static         {spread(ratios)}")
+    print(f"  module alone / static {spread(module_ratios)}")
     print("first visit, each file gzipped (-9):")
     report(served, sorted(set(fetched)))
     if kept is None:
