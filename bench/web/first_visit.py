@@ -13,8 +13,8 @@ local storage) removed before each; the first painted frame holding the text is 
 the same way. Prints the median of each and of the ratios to the static page in the same round, with their
 spread.
 
-Bytes: what that visit fetched, each file as gzip -9 would send it, code and data apart from the
-pictures and the documents; then what the service worker fetched besides once the page had
+Bytes: what that visit fetched (the service worker's own script included), each file as gzip -9
+would send it, code and data apart from the pictures and the documents; then what the service worker fetched besides once the page had
 loaded, to keep the site for use offline (a file the page had fetched already is only
 revalidated, and counted as nothing when the server answers that it is unchanged).
 """
@@ -180,6 +180,10 @@ def main():
         visit(browser, module_url, origin)
         _, fetched = visit(browser, page_url, origin)
         kept = worker_fetches(browser, page_url, origin)
+        # The worker's own script, which the browser fetches as the page registers it, outside
+        # the tab's requests: part of the first visit all the same.
+        if kept is not None:
+            fetched.append((site.url + "service-worker.js", sys.maxsize))
         page_times, static_times, module_times, ratios, module_ratios = [], [], [], [], []
         for _ in range(pairs):
             floor, _ = visit(browser, static_url, origin)
