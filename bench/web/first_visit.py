@@ -1,22 +1,22 @@
 """What a first visit to the page costs, in headless Chromium over the DevTools protocol.
 
-  bench/web/first_visit.py SITE CLI [PAIRS]
+  bench/web/first_visit.py SITE CLI [ROUNDS]
 
 Time: navigation to the first insult painted, for the page opened on a link (#arabian/4242/3)
 against its floor, a static page showing the same three lines with the same style sheet, served
 the same way; and, as a second floor, the session module alone: the static page's text box, its
 text composed by the module through the page's binding (binding.js, store.js) from the same link,
-the module and the data file asked for first, and nothing else of the page. Each run is a
-fresh tab, the three alternated, a first visit each time:
-the browser's cache emptied and everything the site kept (its service worker, the worker's cache,
-local storage) removed before each; the first painted frame holding the text is taken in both
-the same way. Prints the median of each and of the ratios to the static page in the same round, with their
-spread.
+the module and the data file asked for first, and nothing else of the page. Each run is a fresh
+tab, the three alternated round by round, a first visit each time: the browser's cache emptied
+and everything the site kept (its service worker, the worker's cache, local storage) removed
+before each; the first painted frame holding the text is taken in all three the same way. Prints
+the median of each and of the ratios to the static page in the same round, with their spread.
 
 Bytes: what that visit fetched (the service worker's own script included), each file as gzip -9
-would send it, code and data apart from the pictures and the documents; then what the service worker fetched besides once the page had
-loaded, to keep the site for use offline (a file the page had fetched already is only
-revalidated, and counted as nothing when the server answers that it is unchanged).
+would send it, code and data apart from the pictures and the documents; then what the service
+worker fetched besides once the page had loaded, to keep the site for use offline (a file the
+page had fetched already is only revalidated, and counted as nothing when the server answers that
+it is unchanged).
 """
 
 import gzip
@@ -157,7 +157,7 @@ def static_page(text, script=""):
 
 def main():
     site_dir, cli = sys.argv[1], sys.argv[2]
-    pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 30
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 30
     lines = subprocess.run([cli, "-d", os.path.join(site_dir, "insultdata.dat"), "-s", "arabian",
                             "--seed", "4242", "-n", "3"], check=True, capture_output=True,
                            text=True).stdout
@@ -175,7 +175,7 @@ def main():
         static_url = site.url + "static.html"
         module_url = site.url + "module-only.html#arabian/4242/3"
         origin = site.url.rstrip("/")
-        # One visit of each first, not counted: the browser's own start-up is no part of either.
+        # One visit of each first, not counted: the browser's own start-up is no part of any.
         visit(browser, static_url, origin)
         visit(browser, module_url, origin)
         _, fetched = visit(browser, page_url, origin)
@@ -185,7 +185,7 @@ def main():
         if kept is not None:
             fetched.append((site.url + "service-worker.js", sys.maxsize))
         page_times, static_times, module_times, ratios, module_ratios = [], [], [], [], []
-        for _ in range(pairs):
+        for _ in range(rounds):
             floor, _ = visit(browser, static_url, origin)
             page, _ = visit(browser, page_url, origin)
             module, _ = visit(browser, module_url, origin)
@@ -198,7 +198,7 @@ def main():
         browser.close()
         site.close()
 
-    print(f"first insult painted, {pairs} rounds in fresh tabs, cache emptied, median (min, max):")
+    print(f"first insult painted, {rounds} rounds in fresh tabs, cache emptied, median (min, max):")
     print(f"  page         {spread(page_times)} ms")
     print(f"  module alone {spread(module_times)} ms")
     print(f"  static       {spread(static_times)} ms")

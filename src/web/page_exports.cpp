@@ -163,6 +163,10 @@ int scornsmith_follow_link(const char* text) {
 
 void scornsmith_accept_pending_link() { TheSession().AcceptPendingLink(); }
 
+// The warning a link to a style the level does not offer gets first (the module holds it for
+// the level's own warning).
+const char* scornsmith_modern_warning() { return scornsmith::Out(scornsmith::kModernWarning); }
+
 // 1 when the size bytes of a picked file are a word-list source, which the page packs first; 0
 // for a data file.
 int scornsmith_is_word_list(const char* bytes, int size) {

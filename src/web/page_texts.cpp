@@ -34,7 +34,6 @@ std::vector<std::pair<std::string, std::string>> PageTexts() {
       {"countMaximum", std::to_string(count.maximum)},
       {"less", kLessText},
       {"textCopied", kTextCopiedNotice},
-      {"modernWarning", kModernWarning},
       {"aboutText", AboutDescription() + AboutNotice()},
       {"copyright", CopyrightLine()},
       {"licence", LicenceLine()},

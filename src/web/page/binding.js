@@ -99,6 +99,8 @@ export class Session {
   // 'none', 'shown', or 'warnFirst' (the level's warning, then acceptPendingLink).
   followLink(text) { return ['none', 'shown', 'warnFirst'][this.call('follow_link', text)]; }
   acceptPendingLink() { this.call('accept_pending_link'); }
+  // What a link to a style the level does not offer is told first.
+  modernWarning() { return this.callText('modern_warning'); }
 
   linkCopiedNotice(link) { return this.callText('link_copied_notice', link); }
   loadedNotice(fileName) { return this.callText('loaded_notice', fileName); }

@@ -261,7 +261,7 @@ export class View {
     if (action === 'none') return false;
     if (action === 'warnFirst') {
       this.showStyle();
-      this.showMessage(this.element('message').dataset.modernWarning).then(() => {
+      this.showMessage(this.session.modernWarning()).then(() => {
         this.session.acceptPendingLink();
         this.showOptions();
         this.showTabs();
